@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "Uit.h"
+#include "application_title.h"
+
+int main(int argc, char* argv[]) {
+  QApplication Application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+  TForm1 Form1;
+  Form1.show();
+  return QApplication::exec();
+}

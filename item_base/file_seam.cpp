@@ -1,0 +1,7 @@
+#include "file_seam.h"
+
+#include <unistd.h>
+
+TFileSeam SystemFileCalls() { return {::read, ::write, ::close}; }
+
+TFileSeam FileSeam = SystemFileCalls();

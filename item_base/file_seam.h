@@ -1,0 +1,19 @@
+// The few system calls of the items file that tests may replace to inject a fault the system
+// cannot be made to produce on demand (a file shortened under a read, a failing close).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+struct TFileSeam {
+  ssize_t (*Read)(int Fd, void* Buffer, std::size_t Count);
+  ssize_t (*Write)(int Fd, const void* Buffer, std::size_t Count);
+  int (*Close)(int Fd);
+};
+
+// The calls in use; they are the system's own unless a test swapped one.
+extern TFileSeam FileSeam;
+
+// The system's own calls, for restoring FileSeam.
+TFileSeam SystemFileCalls();

@@ -1,0 +1,14 @@
+// Runs the window's tests inside one application object, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "application_title.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

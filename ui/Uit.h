@@ -1,0 +1,78 @@
+// The program's one window: the item editor, the listing and the commands on the item base.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <string_view>
+
+#include "index_selector.h"
+#include "item_table.h"
+
+// The item base the window edits, from program start to end.
+extern TItemTable ItemTable;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window hidden, with its controls' initial values, then runs FormCreate.
+  explicit TForm1(QWidget* Parent = nullptr);
+
+  // Clears the table, loads the items file and lists it.
+  void FormCreate();
+  // The refresh: rebuilds the listing and the item number selector from the table.
+  void Button1Click();
+  // Stores the editor's values as a new item, or over the chosen one in edit mode.
+  void BAddItemClick();
+  void CheckBox1Click();
+  // Loads the chosen item into the editor.
+  void ComboBox1Change();
+  // Deletes the chosen item.
+  void Button3Click();
+  // Saves the whole table.
+  void BWtiteClick();
+  // Reloads the table from the file without a refresh.
+  void BReadClick();
+  // Clears the table and the file without a refresh.
+  void Button2Click();
+
+  void InitItems();
+  void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade,
+               std::uint16_t Cry, std::uint32_t Price, std::uint8_t Trade);
+  void ReadFromFile(const std::string& FileName);
+  void WriteToFile(const std::string& FileName);
+  // Empties Memo1 and makes the items file empty.
+  void ClearFile();
+
+  // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
+  double LayoutScale() const { return Scale_; }
+
+  QLineEdit* EName;
+  QLineEdit* ECry;
+  QLineEdit* EPrice;
+  QPushButton* BAddItem;
+  QPushButton* Button1;
+  QPlainTextEdit* Memo1;
+  QPushButton* BWtite;
+  QPushButton* BRead;
+  QPushButton* Button2;
+  QComboBox* CBGrade;
+  QComboBox* CBClass;
+  QComboBox* CBTrade;
+  QCheckBox* CheckBox1;
+  TIndexSelector* ComboBox1;
+  QPushButton* Button3;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  QRect Scaled(int Left, int Top, int Width, int Height) const;
+
+  double Scale_ = 1.0;
+};

@@ -1,0 +1,61 @@
+#include "code_page.h"
+
+#include <iconv.h>
+
+#include <QHash>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// The code page as a table of 256 characters, filled once by the system's converter.
+class TCodePage {
+ public:
+  TCodePage() {
+    iconv_t Converter = iconv_open("UTF-32LE", "WINDOWS-1251");
+    if (Converter == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("The Windows-1251 converter is not available");
+    for (int Byte = 0; Byte < 256; ++Byte) {
+      char In = static_cast<char>(Byte);
+      char32_t Out = 0;
+      char* InAt = &In;
+      char* OutAt = reinterpret_cast<char*>(&Out);
+      std::size_t InLeft = 1, OutLeft = sizeof Out;
+      const bool Defined = iconv(Converter, &InAt, &InLeft, &OutAt, &OutLeft) != std::size_t(-1);
+      Chars_[Byte] = Defined ? Out : U'\uFFFD';
+      if (Defined) Bytes_.insert(Out, static_cast<char>(Byte));
+    }
+    iconv_close(Converter);
+  }
+
+  // Every character of the code page lies in the Basic Multilingual Plane.
+  char32_t CharOf(unsigned char Byte) const { return Chars_[Byte]; }
+  char ByteOf(char32_t Char) const { return Bytes_.value(Char, '?'); }
+
+ private:
+  std::array<char32_t, 256> Chars_{};
+  QHash<char32_t, char> Bytes_;
+};
+
+const TCodePage& Windows1251() {
+  static const TCodePage CodePage;
+  return CodePage;
+}
+
+}  // namespace
+
+QString DecodeName(std::string_view Bytes) {
+  const TCodePage& CodePage = Windows1251();
+  QString Text;
+  Text.reserve(static_cast<qsizetype>(Bytes.size()));
+  for (const char Byte : Bytes) Text += QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
+  return Text;
+}
+
+std::string EncodeName(const QString& Text) {
+  const TCodePage& CodePage = Windows1251();
+  std::string Bytes;
+  for (const char32_t Char : Text.toUcs4()) Bytes += CodePage.ByteOf(Char);
+  return Bytes;
+}

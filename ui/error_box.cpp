@@ -1,0 +1,28 @@
+#include "error_box.h"
+
+#include <QApplication>
+
+std::function<void(const QString& Text)> ErrorBoxHook;
+
+QString WithFinalPeriod(const QString& Message) {
+  if (!Message.isEmpty() && Message.back() > u'.') return Message + u'.';
+  return Message;
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& Text) {
+  auto Box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(),
+                                           Text, QMessageBox::Ok, QApplication::activeWindow());
+  Box->setWindowModality(Qt::ApplicationModal);
+  // The main window stays above ordinary windows; the box must not end up beneath it.
+  Box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  return Box;
+}
+
+void HandleException(const std::exception& Error) {
+  const QString Text = WithFinalPeriod(QString::fromUtf8(Error.what()));
+  if (ErrorBoxHook) {
+    ErrorBoxHook(Text);
+    return;
+  }
+  MakeErrorBox(Text)->exec();
+}

@@ -1,0 +1,33 @@
+// The standard error box: where an error that leaves an event handler is shown.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+// The message with a final period added when it is not empty and its last character's code
+// is above the period's.
+QString WithFinalPeriod(const QString& Message);
+
+// A modal box with the error icon and one OK button, captioned with the application's name.
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& Text);
+
+// Shows the error box; when set, the hook gets the box's text instead (tests record it there
+// so that no modal box ever blocks them).
+extern std::function<void(const QString& Text)> ErrorBoxHook;
+
+// The one place where an error that ends a command is turned into the error box.
+void HandleException(const std::exception& Error);
+
+// Runs a command, showing an error that ends it in the error box.
+template <typename Command>
+void RunGuarded(Command&& Run) {
+  try {
+    Run();
+  } catch (const std::exception& Error) {
+    HandleException(Error);
+  }
+}

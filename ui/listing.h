@@ -1,0 +1,16 @@
+// The listing of the listed items: one text line and one selector entry per item.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "item_table.h"
+
+// "<slot> <class> <name> <grade> <cry> <price> <trade>", the price unsigned.
+QString ListingLine(std::uint16_t Slot, const TItem& Item);
+
+// The lines of all listed items, each ended by a line break.
+QString ListingText(const TItemTable& Table);
+
+// The slot numbers of the listed items in decimal, in slot order.
+QStringList ListedSlotNumbers(const TItemTable& Table);
