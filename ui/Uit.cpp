@@ -11,9 +11,9 @@
 #include "error_box.h"
 #include "item_lists.h"
 #include "items_file.h"
+#include "limited_edit.h"
 #include "listing.h"
 #include "str_to_int.h"
-#include "typing_limit.h"
 
 TItemTable ItemTable{};
 
@@ -56,6 +56,15 @@ Control* Make(QWidget* Form, const char* Name, const QString& AccessibleName) {
   Widget->setObjectName(QLatin1String(Name));
   Widget->setAccessibleName(AccessibleName);
   return Widget;
+}
+
+TLimitedEdit* MakeEdit(QWidget* Form, const char* Name, const QString& AccessibleName,
+                       int TypingLimit, const QString& Text) {
+  auto* Edit = new TLimitedEdit(TypingLimit, Form);
+  Edit->setObjectName(QLatin1String(Name));
+  Edit->setAccessibleName(AccessibleName);
+  Edit->setText(Text);
+  return Edit;
 }
 
 QPushButton* MakeButton(QWidget* Form, const char* Name, const QString& Caption) {
@@ -104,15 +113,9 @@ QRect TForm1::Scaled(int Left, int Top, int Width, int Height) const {
 }
 
 void TForm1::CreateControls() {
-  EName = Make<QLineEdit>(this, "EName", QStringLiteral("Name"));
-  EName->setText(QStringLiteral("Item Name"));
-  ECry = Make<QLineEdit>(this, "ECry", QStringLiteral("Cry"));
-  ECry->setText(QStringLiteral("1500"));
-  EPrice = Make<QLineEdit>(this, "EPrice", QStringLiteral("Price"));
-  EPrice->setText(QStringLiteral("2215248"));
-  new TTypingLimit(EName, 30);
-  new TTypingLimit(ECry, 4);
-  new TTypingLimit(EPrice, 10);
+  EName = MakeEdit(this, "EName", QStringLiteral("Name"), 30, QStringLiteral("Item Name"));
+  ECry = MakeEdit(this, "ECry", QStringLiteral("Cry"), 4, QStringLiteral("1500"));
+  EPrice = MakeEdit(this, "EPrice", QStringLiteral("Price"), 10, QStringLiteral("2215248"));
   for (QLineEdit* Edit : {EName, ECry, EPrice}) Edit->setFont(FixedFont());
 
   BAddItem = MakeButton(this, "BAddItem", QStringLiteral("Добавить в массив"));

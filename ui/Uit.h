@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "index_selector.h"
+#include "limited_edit.h"
 #include "item_table.h"
 
 // The item base the window edits, from program start to end.
@@ -53,9 +54,9 @@ class TForm1 : public QWidget {
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
   double LayoutScale() const { return Scale_; }
 
-  QLineEdit* EName;
-  QLineEdit* ECry;
-  QLineEdit* EPrice;
+  TLimitedEdit* EName;
+  TLimitedEdit* ECry;
+  TLimitedEdit* EPrice;
   QPushButton* BAddItem;
   QPushButton* Button1;
   QPlainTextEdit* Memo1;
