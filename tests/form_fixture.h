@@ -1,0 +1,106 @@
+// A fresh working folder with an items file built byte by byte, the error box swapped for a
+// recorder, and the window started there as the program starts it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Uit.h"
+#include "error_box.h"
+#include "item_table.h"
+#include "qstring_printer.h"
+
+inline TItem MakeItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade,
+                      std::uint16_t Cry, std::uint32_t Price, std::uint8_t Trade) {
+  TItem Item{};
+  Item.ItemClass = ItemClass;
+  Item.Grade = Grade;
+  Item.Name.Length = static_cast<std::uint8_t>(Name.size());
+  std::memcpy(Item.Name.Chars.data(), Name.data(), std::min(Name.size(), NameCapacity));
+  Item.Cry = Cry;
+  Item.Price = Price;
+  Item.Trade = Trade;
+  return Item;
+}
+
+inline std::string BytesOf(const std::vector<TItem>& Items) {
+  return std::string(reinterpret_cast<const char*>(Items.data()), Items.size() * sizeof(TItem));
+}
+
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Home_ = std::filesystem::current_path();
+    std::string Template = (std::filesystem::temp_directory_path() / "form-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(Template.data()), nullptr);
+    Folder_ = Template;
+    std::filesystem::current_path(Folder_);
+    std::filesystem::create_directory("data");
+    ErrorBoxHook = [this](const QString& Text) {
+      Messages.push_back(Text);
+      WindowShownAtError.push_back(Form && Form->isVisible());
+    };
+    ItemTable = {};  // as at program start
+  }
+
+  void TearDown() override {
+    Form.reset();
+    ErrorBoxHook = nullptr;
+    std::filesystem::current_path(Home_);
+    std::filesystem::permissions(Folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(Folder_);
+  }
+
+  static constexpr const char* ItemsFile = "data/vdmitems.dat";
+
+  void WriteItemsFile(const std::string& Bytes) {
+    std::ofstream(ItemsFile, std::ios::binary | std::ios::trunc) << Bytes;
+  }
+  void WriteItemsFile(const std::vector<TItem>& Items) { WriteItemsFile(BytesOf(Items)); }
+
+  std::string ItemsFileBytes() const {
+    std::ifstream In(ItemsFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  }
+
+  // Starts the window as the program does: created hidden (loading the file), then shown.
+  TForm1& Start() {
+    Form.reset();
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    return *Form;
+  }
+
+  // A new start of the program on the same folder: the table as at program start.
+  TForm1& Restart() {
+    ItemTable = {};
+    return Start();
+  }
+
+  QStringList SelectorEntries() const {
+    QStringList Entries;
+    for (int At = 0; At < Form->ComboBox1->count(); ++At) Entries << Form->ComboBox1->itemText(At);
+    return Entries;
+  }
+
+  std::unique_ptr<TForm1> Form;
+  std::vector<QString> Messages;
+  std::vector<bool> WindowShownAtError;
+
+ private:
+  std::filesystem::path Home_;
+  std::filesystem::path Folder_;
+};

@@ -1,0 +1,255 @@
+// The window as it opens: its controls, the start-up load and the listing.
+#include <sys/file.h>
+#include <fcntl.h>
+
+#include <QFontInfo>
+
+#include "application_title.h"
+#include "file_seam.h"
+#include "form_fixture.h"
+#include "item_lists.h"
+
+namespace {
+
+struct ControlRow {
+  const char* Name;
+  QRect Place;
+  QString Text;
+  bool Visible;
+  bool Enabled;
+};
+
+QString TextOf(QWidget* Control) {
+  if (auto* Edit = qobject_cast<QLineEdit*>(Control)) return Edit->text();
+  if (auto* Button = qobject_cast<QAbstractButton*>(Control)) return Button->text();
+  if (auto* Memo = qobject_cast<QPlainTextEdit*>(Control)) return Memo->toPlainText();
+  if (auto* List = qobject_cast<QComboBox*>(Control)) return List->currentText();
+  return {};
+}
+
+}  // namespace
+
+TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
+  TForm1& F = Start();
+  ASSERT_DOUBLE_EQ(F.LayoutScale(), 1.0) << "the offscreen screen has the designed text height";
+  const ControlRow Rows[] = {
+      {"EName", {8, 8, 217, 22}, "Item Name", true, true},
+      {"ECry", {96, 56, 41, 22}, "1500", true, true},
+      {"EPrice", {144, 56, 81, 22}, "2215248", true, true},
+      {"BAddItem", {8, 80, 217, 25}, "Добавить в массив", true, true},
+      {"Button1", {24, 152, 113, 25}, "Вывести", false, true},
+      {"Memo1", {8, 112, 217, 161}, "", true, true},
+      {"BWtite", {8, 344, 217, 25}, "Записать в файл", true, true},
+      {"BRead", {24, 184, 113, 25}, "Прочитать из файла .dat", false, true},
+      {"Button2", {24, 216, 113, 25}, "ClearBase", false, false},
+      {"CBGrade", {8, 56, 81, 22}, "NO-Grade", true, true},
+      {"CBClass", {8, 32, 105, 22}, "Blunt", true, true},
+      {"CBTrade", {120, 32, 105, 22}, "Продается", true, true},
+      {"CheckBox1", {8, 284, 145, 17}, "Режим редактирования", true, true},
+      {"ComboBox1", {160, 282, 65, 21}, "", true, false},
+      {"Button3", {8, 310, 217, 25}, "Удалить выбранный предмет", true, false},
+  };
+  QStringList Names;
+  for (const ControlRow& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    auto* Control = F.findChild<QWidget*>(QString::fromLatin1(Row.Name));
+    ASSERT_NE(Control, nullptr);
+    EXPECT_EQ(Control->geometry(), Row.Place);
+    EXPECT_EQ(TextOf(Control), Row.Text);
+    EXPECT_EQ(Control->isVisible(), Row.Visible);
+    EXPECT_EQ(Control->isEnabled(), Row.Enabled);
+    EXPECT_FALSE(Control->accessibleName().isEmpty());
+    Names << Control->objectName();
+  }
+  // The rows are in tab order; the focus chain also runs through the controls' own parts.
+  QStringList Chain;
+  for (QWidget* At = F.EName; Chain.size() < Names.size(); At = At->nextInFocusChain())
+    if (Names.contains(At->objectName())) Chain << At->objectName();
+  EXPECT_EQ(Chain, Names);
+  EXPECT_FALSE(F.CheckBox1->isChecked());
+  EXPECT_EQ(F.ComboBox1->count(), 0);
+  EXPECT_EQ(F.ComboBox1->currentIndex(), -1);
+}
+
+TEST_F(FormTest, WindowIsFixedStaysOnTopAndOffersOnlyClosing) {
+  TForm1& F = Start();
+  EXPECT_EQ(F.windowTitle(), QStringLiteral("База предметов ~ Редактирование"));
+  EXPECT_EQ(F.pos(), QPoint(411, 202));
+  EXPECT_EQ(F.size(), QSize(233, 374));
+  EXPECT_EQ(F.minimumSize(), F.maximumSize());
+  const Qt::WindowFlags Flags = F.windowFlags();
+  EXPECT_TRUE(Flags & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                        Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(FormTest, FontsFollowTheirRoles) {
+  TForm1& F = Start();
+  for (QWidget* Edit : {static_cast<QWidget*>(F.EName), static_cast<QWidget*>(F.ECry),
+                        static_cast<QWidget*>(F.EPrice)})
+    EXPECT_TRUE(QFontInfo(Edit->font()).fixedPitch()) << Edit->objectName().toStdString();
+  EXPECT_FALSE(QFontInfo(F.Memo1->font()).fixedPitch());
+  EXPECT_EQ(F.Memo1->font().pointSize(), 8);
+  EXPECT_TRUE(F.BWtite->font().bold());
+  EXPECT_FALSE(F.BAddItem->font().bold());
+}
+
+TEST_F(FormTest, FixedListsHoldTheirEntriesInOrder) {
+  TForm1& F = Start();
+  const std::pair<QComboBox*, QStringList> Lists[] = {
+      {F.CBClass, ClassList}, {F.CBGrade, GradeList}, {F.CBTrade, TradeList}};
+  for (const auto& [List, Entries] : Lists) {
+    QStringList Shown;
+    for (int At = 0; At < List->count(); ++At) Shown << List->itemText(At);
+    EXPECT_EQ(Shown, Entries);
+  }
+  QStringList Sorted = ClassList;
+  Sorted.sort();
+  EXPECT_EQ(ClassList, Sorted);
+  EXPECT_EQ(ClassList.size(), 15);
+  EXPECT_EQ(ClassList.front(), "Blunt");
+  EXPECT_EQ(ClassList.back(), "Upper Body");
+}
+
+TEST_F(FormTest, OpensWithTheNameSelectedAndNoDefaultButton) {
+  WriteItemsFile("");
+  TForm1& F = Start();
+  QApplication::setActiveWindow(&F);
+  EXPECT_EQ(QApplication::focusWidget(), F.EName);
+  EXPECT_EQ(F.EName->selectedText(), "Item Name");
+  // Enter and Escape in an edit box start no command.
+  QTest::keyClick(F.EName, Qt::Key_Return);
+  QTest::keyClick(F.EName, Qt::Key_Escape);
+  EXPECT_EQ(FirstEmptySlot(ItemTable), 0);
+  EXPECT_TRUE(F.Memo1->toPlainText().isEmpty());
+  // Tabbing into a box selects its whole text.
+  QTest::keyClick(F.EName, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), F.ECry);
+  EXPECT_EQ(F.ECry->selectedText(), "1500");
+  // Enter clicks the button that has the focus.
+  F.BAddItem->setFocus();
+  QTest::keyClick(F.BAddItem, Qt::Key_Return);
+  EXPECT_EQ(FirstEmptySlot(ItemTable), 1);
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
+struct ListingCase {
+  const char* Name;
+  std::vector<TItem> Records;
+  QString Text;
+};
+
+TEST_F(FormTest, ListsTheItemsOfTheFile) {
+  TItem LongName = MakeItem(13, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 5, 1, 2, 1);
+  LongName.Name.Length = 200;
+  const ListingCase Cases[] = {
+      {"empty file", {}, ""},
+      {"first item of the initial inputs",
+       {MakeItem(0, "Item Name", 0, 1500, 2215248, 0)},
+       "0 Blunt Item Name NO-Grade 1500 2215248 Продается\n"},
+      {"positions outside their lists",
+       {MakeItem(15, "Odd", 9, 7, 8, 2), MakeItem(255, "Odder", 255, 0, 0, 255)},
+       "0  Odd  7 8 \n1  Odder  0 0 \n"},
+      {"largest numbers read unsigned",
+       {MakeItem(14, "Max", 4, 65535, 4294967295u, 1)},
+       "0 Upper Body Max A-Grade 65535 4294967295 Не продается\n"},
+      {"Windows-1251 name", {MakeItem(13, "\xcc\xe5\xf7 \xe3\xed\xe5\xe2\xe0", 1, 0, 0, 0)},
+       "0 Sword Меч гнева D-Grade 0 0 Продается\n"},
+      {"name length byte above 30", {LongName},
+       "0 Sword ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 S-Grade 1 2 Не продается\n"},
+      {"used slot behind an empty one",
+       {MakeItem(1, "A", 0, 0, 0, 0), MakeItem(1, "", 0, 0, 0, 0), MakeItem(1, "C", 0, 0, 0, 0)},
+       "0 Book A NO-Grade 0 0 Продается\n"},
+      {"1001 empty records", std::vector<TItem>(SlotCount), ""},
+  };
+  for (const ListingCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteItemsFile(Case.Records);
+    TForm1& F = Restart();
+    EXPECT_EQ(F.Memo1->toPlainText(), Case.Text);
+    QStringList Numbers;
+    for (int Line = 0; Line < Case.Text.count(u'\n'); ++Line) Numbers << QString::number(Line);
+    EXPECT_EQ(SelectorEntries(), Numbers);
+    EXPECT_EQ(F.ComboBox1->currentIndex(), -1);
+    EXPECT_TRUE(Messages.empty());
+  }
+}
+
+TEST_F(FormTest, ListsAFullTableUpToItsLastSlot) {
+  std::vector<TItem> Records;
+  for (int Slot = 0; Slot < int(SlotCount); ++Slot)
+    Records.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
+  WriteItemsFile(Records);
+  TForm1& F = Start();
+  const QStringList Lines = F.Memo1->toPlainText().split(u'\n');
+  ASSERT_EQ(Lines.size(), 1002);  // the last line break ends the text
+  EXPECT_EQ(Lines[1000], "1000 Blunt I1000 NO-Grade 0 1000 Продается");
+  EXPECT_EQ(F.ComboBox1->count(), 1001);
+  EXPECT_EQ(F.ComboBox1->itemText(1000), "1000");
+}
+
+TEST_F(FormTest, RefreshLeavesNoEntryChosen) {
+  WriteItemsFile({MakeItem(0, "A", 0, 0, 0, 0), MakeItem(0, "B", 0, 0, 0, 0)});
+  TForm1& F = Start();
+  F.ComboBox1->setCurrentIndex(1);
+  F.Button1Click();
+  EXPECT_EQ(F.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(SelectorEntries(), QStringList({"0", "1"}));
+}
+
+struct StartFailure {
+  const char* Name;
+  std::function<void()> Prepare;
+  QString Message;
+};
+
+TEST_F(FormTest, AFailedLoadIsShownBeforeTheWindowOpensEmpty) {
+  int Holder = -1;
+  const StartFailure Cases[] = {
+      {"missing folder", [] { std::filesystem::remove_all("data"); }, "Invalid filename."},
+      {"missing file", [] { std::filesystem::remove(ItemsFile); }, "File not found."},
+      {"file locked by another program",
+       [&] {
+         Holder = ::open(ItemsFile, O_RDONLY);
+         ASSERT_EQ(::flock(Holder, LOCK_EX | LOCK_NB), 0);
+       },
+       "I/O error 32."},
+  };
+  for (const StartFailure& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::create_directory("data");
+    WriteItemsFile({MakeItem(0, "A", 0, 0, 0, 0)});
+    Case.Prepare();
+    Messages.clear();
+    WindowShownAtError.clear();
+    TForm1& F = Restart();
+    EXPECT_EQ(Messages, std::vector<QString>{Case.Message});
+    EXPECT_EQ(WindowShownAtError, std::vector<bool>{false});
+    EXPECT_TRUE(F.isVisible());
+    EXPECT_TRUE(F.Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(F.ComboBox1->count(), 0);
+    if (Holder >= 0) ::close(Holder);
+    Holder = -1;
+  }
+}
+
+TEST_F(FormTest, ALoadFailingPartWayKeepsItsRecordsUnlisted) {
+  std::vector<TItem> Records;
+  for (int Slot = 0; Slot < 8; ++Slot) Records.push_back(MakeItem(0, "Item", 0, 0, Slot, 0));
+  WriteItemsFile(Records);
+  // The file shrinks under the read: only five records and a part of the sixth arrive.
+  static bool Shrunk;
+  Shrunk = false;
+  FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
+    if (Shrunk) return 0;
+    Shrunk = true;
+    return ::read(Fd, Buffer, 5 * sizeof(TItem) + 10);
+  };
+  TForm1& F = Start();
+  FileSeam = SystemFileCalls();
+  EXPECT_EQ(Messages, std::vector<QString>{"Read beyond end of file."});
+  EXPECT_TRUE(F.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(FirstEmptySlot(ItemTable), 5);
+  EXPECT_EQ(ItemTable[4].Price, 4u);
+}
