@@ -3,6 +3,9 @@
 #include <fcntl.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+
+#include <cmath>
 
 #include "application_title.h"
 #include "file_seam.h"
@@ -19,6 +22,13 @@ struct ControlRow {
   bool Enabled;
 };
 
+// A designed rectangle at the window's layout scale.
+QRect AtScale(const TForm1& Form, const QRect& Designed) {
+  const auto Scale = [&](int Pixels) { return int(std::lround(Pixels * Form.LayoutScale())); };
+  return {Scale(Designed.x()), Scale(Designed.y()), Scale(Designed.width()),
+          Scale(Designed.height())};
+}
+
 QString TextOf(QWidget* Control) {
   if (auto* Edit = qobject_cast<QLineEdit*>(Control)) return Edit->text();
   if (auto* Button = qobject_cast<QAbstractButton*>(Control)) return Button->text();
@@ -31,7 +41,7 @@ QString TextOf(QWidget* Control) {
 
 TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
   TForm1& F = Start();
-  ASSERT_DOUBLE_EQ(F.LayoutScale(), 1.0) << "the offscreen screen has the designed text height";
+  EXPECT_DOUBLE_EQ(F.LayoutScale(), QFontMetrics(F.font()).height() / 13.0);
   const ControlRow Rows[] = {
       {"EName", {8, 8, 217, 22}, "Item Name", true, true},
       {"ECry", {96, 56, 41, 22}, "1500", true, true},
@@ -54,7 +64,7 @@ TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
     SCOPED_TRACE(Row.Name);
     auto* Control = F.findChild<QWidget*>(QString::fromLatin1(Row.Name));
     ASSERT_NE(Control, nullptr);
-    EXPECT_EQ(Control->geometry(), Row.Place);
+    EXPECT_EQ(Control->geometry(), AtScale(F, Row.Place));
     EXPECT_EQ(TextOf(Control), Row.Text);
     EXPECT_EQ(Control->isVisible(), Row.Visible);
     EXPECT_EQ(Control->isEnabled(), Row.Enabled);
@@ -75,7 +85,7 @@ TEST_F(FormTest, WindowIsFixedStaysOnTopAndOffersOnlyClosing) {
   TForm1& F = Start();
   EXPECT_EQ(F.windowTitle(), QStringLiteral("База предметов ~ Редактирование"));
   EXPECT_EQ(F.pos(), QPoint(411, 202));
-  EXPECT_EQ(F.size(), QSize(233, 374));
+  EXPECT_EQ(F.size(), AtScale(F, {0, 0, 233, 374}).size());
   EXPECT_EQ(F.minimumSize(), F.maximumSize());
   const Qt::WindowFlags Flags = F.windowFlags();
   EXPECT_TRUE(Flags & Qt::WindowStaysOnTopHint);

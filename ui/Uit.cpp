@@ -22,7 +22,8 @@ namespace {
 constexpr int DesignedTextHeight = 13;
 
 QFont WindowFont() {
-  QFont Font(QStringLiteral("Sans Serif"), 8);
+  // Narrow like the classic 8-point dialog font; any sans font stands in where it is missing.
+  QFont Font(QStringLiteral("Liberation Sans"), 8);
   Font.setStyleHint(QFont::SansSerif);
   return Font;
 }
@@ -38,13 +39,12 @@ QFont FixedFont() {
 QString LooksFor(double Scale) {
   const int Entry = static_cast<int>(std::lround(16 * Scale));
   return QStringLiteral(
+             "QCheckBox { spacing: 3px; }"
              "QLineEdit, QPlainTextEdit { border: 1px solid palette(dark); background: "
              "palette(base); }"
              "QComboBox#CBClass, QComboBox#CBGrade, QComboBox#CBTrade {"
              " border: 2px solid palette(midlight); border-right-color: palette(mid);"
              " border-bottom-color: palette(mid); background: palette(base); padding-left: 2px; }"
-             "QComboBox#CBClass::drop-down, QComboBox#CBGrade::drop-down,"
-             " QComboBox#CBTrade::drop-down { border: none; background: palette(button); }"
              "QComboBox#CBClass QAbstractItemView::item, QComboBox#CBGrade QAbstractItemView::item,"
              " QComboBox#CBTrade QAbstractItemView::item { min-height: %1px; padding-left: 2px; }")
       .arg(Entry);
