@@ -28,7 +28,8 @@ void StoreItem(TItemTable& Table, std::uint16_t Slot, std::uint8_t ItemClass, st
   TItem& Item = Table[Slot];
   Item.ItemClass = ItemClass;
   const std::size_t Length = std::min(Name.size(), NameCapacity);
-  std::memcpy(Item.Name.Chars.data(), Name.data(), Length);
+  // An empty view may have no buffer at all, and memcpy from a null pointer is undefined.
+  if (Length != 0) std::memcpy(Item.Name.Chars.data(), Name.data(), Length);
   Item.Name.Length = static_cast<std::uint8_t>(Length);
   Item.Price = Price;
   Item.Grade = Grade;
