@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QtTest>
 
 #include <unistd.h>
@@ -104,3 +106,42 @@ class FormTest : public testing::Test {
   std::filesystem::path Home_;
   std::filesystem::path Folder_;
 };
+
+// What a user does in the window.
+namespace user {
+
+inline void Click(QWidget* Control) { QTest::mouseClick(Control, Qt::LeftButton); }
+
+// Replaces the box's whole text by typing, as a user selecting all and typing over it.
+inline void TypeInto(QLineEdit* Edit, const QString& Text) {
+  Edit->setFocus();
+  QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Edit, Qt::Key_Delete);
+  for (const QChar Char : Text) {
+    if (Char.unicode() < 128) {
+      QTest::keyClick(Edit, Char.toLatin1());
+    } else {  // a key of a Cyrillic or other layout
+      QTest::sendKeyEvent(QTest::Press, Edit, Qt::Key_unknown, QString(Char), {});
+      QTest::sendKeyEvent(QTest::Release, Edit, Qt::Key_unknown, QString(Char), {});
+    }
+  }
+}
+
+// Chooses an entry of a drop-down list with the mouse: opens it and clicks the entry.
+inline void Pick(QComboBox* List, int Entry) {
+  QTest::mouseClick(List, Qt::LeftButton);
+  QAbstractItemView* Popup = List->view();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(Popup->window()));
+  const QModelIndex Index = Popup->model()->index(Entry, 0);
+  Popup->scrollTo(Index);
+  const QPoint At(4, Popup->visualRect(Index).center().y());
+  // A release right where the press opened the list would be taken as part of that click.
+  QTest::mouseMove(Popup->viewport(), At + QPoint(0, 40));
+  QTest::mouseMove(Popup->viewport(), At);
+  QTest::mouseClick(Popup->viewport(), Qt::LeftButton, {}, At);
+  EXPECT_FALSE(Popup->isVisible());
+}
+
+}  // namespace user
+
+inline std::string NameBytes(const TItem& Item) { return std::string(NameOf(Item)); }

@@ -182,7 +182,7 @@ TEST_F(FormTest, ListsTheItemsOfTheFile) {
     for (int Line = 0; Line < Case.Text.count(u'\n'); ++Line) Numbers << QString::number(Line);
     EXPECT_EQ(SelectorEntries(), Numbers);
     EXPECT_EQ(F.ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Messages, std::vector<QString>{});
   }
 }
 

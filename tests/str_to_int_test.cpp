@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "convert_error.h"
+#include "qstring_printer.h"
 #include "str_to_int.h"
 
 namespace {
