@@ -31,12 +31,6 @@ TItem ItemOf(const TRecord& Bytes) {
   return Item;
 }
 
-std::vector<std::uint8_t> BytesOf(const TItemTable& Table) {
-  std::vector<std::uint8_t> Bytes(sizeof Table);
-  std::memcpy(Bytes.data(), Table.data(), sizeof Table);
-  return Bytes;
-}
-
 // A record whose every byte differs from its neighbours and from the same byte of other slots,
 // so that a byte moved, lost or cleared by mistake shows.
 TRecord PatternRecord(std::size_t Slot) {
@@ -68,6 +62,19 @@ std::string FullLayout() {
   std::string Layout;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Layout += static_cast<char>('A' + Slot % 26);
   return Layout;
+}
+
+// Equal tables, or the first slot that differs: a dump of 44044 bytes would hide it.
+::testing::AssertionResult SameTable(const TItemTable& Actual, const TItemTable& Expected) {
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
+    if (BytesOf(Actual[Slot]) == BytesOf(Expected[Slot])) continue;
+    auto Failure = ::testing::AssertionFailure() << "slot " << Slot << " differs:";
+    for (const std::uint8_t Byte : BytesOf(Actual[Slot])) Failure << ' ' << int{Byte};
+    Failure << "\n instead of:";
+    for (const std::uint8_t Byte : BytesOf(Expected[Slot])) Failure << ' ' << int{Byte};
+    return Failure;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string ListedNames(const TItemTable& Table) {
@@ -210,7 +217,7 @@ TEST(StoreItem, SlotBeyondTheTableWritesNothing) {
   for (const std::uint16_t Slot : {1001, 1002, 65535}) {
     TItemTable Table = TableOf("AB");
     StoreItem(Table, Slot, 1, "Shield", 2, 3, 4, 5);
-    EXPECT_EQ(BytesOf(Table), BytesOf(TableOf("AB"))) << "slot " << Slot;
+    EXPECT_TRUE(SameTable(Table, TableOf("AB"))) << "slot " << Slot;
   }
 }
 
@@ -250,7 +257,7 @@ TEST(RemoveItem, MovesTheLastListedItemIntoTheGapOrChangesNothing) {
 
     TItemTable Table = Before;
     RemoveItem(Table, C.Slot);
-    EXPECT_EQ(BytesOf(Table), BytesOf(Expected));
+    EXPECT_TRUE(SameTable(Table, Expected));
     if (C.Listed != nullptr) {
       EXPECT_EQ(ListedNames(Table), C.Listed);
     }
