@@ -1,0 +1,332 @@
+// Deleting, saving, and the hidden reload and clear commands, as the window runs them.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "file_seam.h"
+#include "form_fixture.h"
+
+using namespace user;
+
+namespace {
+
+std::vector<TItem> Letters(const std::string& Names) {
+  std::vector<TItem> Items;
+  for (const char Letter : Names) Items.push_back(MakeItem(2, std::string(1, Letter), 1, 7, 9, 0));
+  return Items;
+}
+
+std::vector<TItem> FullTable() {
+  std::vector<TItem> Items;
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
+    Items.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
+  return Items;
+}
+
+QStringList ListedNames(const TForm1& F) {
+  QStringList Names;
+  for (const QString& Line : F.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts))
+    Names << Line.section(u' ', 2, 2);
+  return Names;
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& Folder) {
+  std::vector<std::string> Names;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+    Names.push_back(Entry.path().filename().string());
+  return Names;
+}
+
+}  // namespace
+
+class CommandTest : public FormTest {
+ protected:
+  TForm1& StartWith(const std::vector<TItem>& Items) {
+    WriteItemsFile(Items);
+    return Start();
+  }
+  void TickEditMode() { Click(Form->CheckBox1); }
+  void Delete(int Entry) {
+    Pick(Form->ComboBox1, Entry);
+    Click(Form->Button3);
+  }
+};
+
+TEST_F(CommandTest, DeletingMovesTheLastListedItemIntoTheGap) {
+  const struct {
+    const char* Items;
+    int Entry;
+    QStringList Left;
+  } Cases[] = {
+      {"ABCD", 1, {"A", "D", "C"}},
+      {"ABCD", 3, {"A", "B", "C"}},
+      {"AB", 1, {"A"}},
+      {"A", 0, {}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Items + std::string(" without ") + std::to_string(Case.Entry));
+    WriteItemsFile(Letters(Case.Items));
+    TForm1& F = Restart();
+    TickEditMode();
+    Delete(Case.Entry);
+    EXPECT_EQ(ListedNames(F), Case.Left);
+    EXPECT_EQ(F.ComboBox1->count(), Case.Left.size());
+    EXPECT_EQ(F.ComboBox1->currentIndex(), -1) << "the next delete needs a new choice";
+    EXPECT_TRUE(F.CheckBox1->isChecked());
+    EXPECT_TRUE(F.ComboBox1->isEnabled());
+    EXPECT_TRUE(F.Button3->isEnabled());
+    EXPECT_EQ(Messages, std::vector<QString>{});
+  }
+}
+
+TEST_F(CommandTest, DeletingFromAFullTableMovesTheLastSlot) {
+  TForm1& F = StartWith(FullTable());
+  TickEditMode();
+  F.ComboBox1->setFocus();
+  QTest::keyClicks(F.ComboBox1, "5");
+  Click(F.Button3);
+  EXPECT_EQ(NameBytes(ItemTable[5]), "I1000");
+  EXPECT_EQ(ItemTable[1000].Name.Length, 0);
+  EXPECT_EQ(F.ComboBox1->count(), 1000);
+  const QStringList Lines = F.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(Lines.size(), 1000);
+  EXPECT_EQ(Lines[5], "5 Blunt I1000 NO-Grade 0 1000 Продается");
+  EXPECT_EQ(Lines.back(), "999 Blunt I999 NO-Grade 0 999 Продается");
+}
+
+TEST_F(CommandTest, TickingWithNoChoiceThenDeletingRemovesItemZero) {
+  TForm1& F = StartWith(Letters("ABC"));
+  TickEditMode();
+  Click(F.Button3);
+  EXPECT_EQ(ListedNames(F), QStringList({"C", "B"}));
+}
+
+TEST_F(CommandTest, ADeleteWithoutAListedChoiceIsRefused) {
+  TForm1& F = StartWith(Letters("ABC"));
+  TickEditMode();
+  Delete(2);  // leaves no entry chosen
+  const auto ExpectRefused = [&](const char* Why) {
+    SCOPED_TRACE(Why);
+    const TItemTable Before = ItemTable;
+    Messages.clear();
+    Click(F.Button3);
+    EXPECT_EQ(Messages, std::vector<QString>{"Choose an item number in the list first."});
+    EXPECT_EQ(std::memcmp(&Before, &ItemTable, sizeof Before), 0);
+  };
+  ExpectRefused("no entry chosen");
+  // A hidden reload of a shorter file leaves the old numbers in the selector.
+  WriteItemsFile(Letters("X"));
+  F.BReadClick();
+  Pick(F.ComboBox1, 1);
+  ExpectRefused("a number no longer listed");
+  // A hidden clear leaves them with an empty table.
+  F.Button2Click();
+  Pick(F.ComboBox1, 0);
+  ExpectRefused("an empty table");
+}
+
+TEST_F(CommandTest, SavingAnEmptyTableWritesEveryEmptySlot) {
+  TForm1& F = StartWith({});
+  Click(F.BWtite);
+  EXPECT_EQ(Messages, std::vector<QString>{});
+  EXPECT_EQ(ItemsFileBytes(), std::string(SlotCount * sizeof(TItem), '\0'));
+  EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
+TEST_F(CommandTest, ASavedBaseListsTheSameAtTheNextStart) {
+  TForm1& F = StartWith(Letters("AB"));
+  TypeInto(F.EName, "Меч");
+  Click(F.BAddItem);
+  Click(F.BWtite);
+  const QString Refreshed = F.Memo1->toPlainText();
+  EXPECT_EQ(ListedNames(F), QStringList({"A", "B", "Меч"}));
+  TForm1& Again = Restart();
+  EXPECT_EQ(Again.Memo1->toPlainText(), Refreshed);
+  EXPECT_EQ(ItemsFileBytes().size(), SlotCount * sizeof(TItem));
+  EXPECT_EQ(ItemsFileBytes().substr(2 * sizeof(TItem) + 2, 4), "\x03\xcc\xe5\xf7");
+}
+
+TEST_F(CommandTest, ASaveAfterALoadThatFailedPartWayListsWhatWasLoaded) {
+  WriteItemsFile(Letters("ABCDEFGH"));
+  static bool Shrunk;
+  Shrunk = false;
+  FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
+    if (Shrunk) return 0;
+    Shrunk = true;
+    return ::read(Fd, Buffer, 5 * sizeof(TItem));
+  };
+  TForm1& F = Start();
+  FileSeam = SystemFileCalls();
+  ASSERT_EQ(Messages, std::vector<QString>{"Read beyond end of file."});
+  ASSERT_TRUE(F.Memo1->toPlainText().isEmpty()) << "the listing is out of date";
+  Click(F.BWtite);
+  EXPECT_EQ(ListedNames(F), QStringList({"A", "B", "C", "D", "E"}));
+  const QString Refreshed = F.Memo1->toPlainText();
+  EXPECT_EQ(Restart().Memo1->toPlainText(), Refreshed);
+}
+
+TEST_F(CommandTest, ClosingWithoutSavingLeavesTheFile) {
+  const std::string Before = BytesOf(Letters("AB"));
+  TForm1& F = StartWith(Letters("AB"));
+  Click(F.BAddItem);
+  TickEditMode();
+  Click(F.Button3);
+  F.close();
+  Form.reset();
+  EXPECT_EQ(ItemsFileBytes(), Before);
+}
+
+TEST_F(CommandTest, TheHiddenReloadAndClearDoNotRefresh) {
+  TForm1& F = StartWith(Letters("ABC"));
+  TickEditMode();
+  Pick(F.ComboBox1, 2);
+  const QString Listing = F.Memo1->toPlainText();
+  WriteItemsFile(Letters("X"));
+  F.BReadClick();
+  EXPECT_EQ(FirstEmptySlot(ItemTable), 1);
+  EXPECT_EQ(NameBytes(ItemTable[0]), "X");
+  EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+  EXPECT_EQ(SelectorEntries(), QStringList({"0", "1", "2"}));
+  EXPECT_EQ(F.ComboBox1->currentIndex(), 2);
+
+  F.Button2Click();
+  EXPECT_EQ(FirstEmptySlot(ItemTable), 0);
+  EXPECT_TRUE(F.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(ItemsFileBytes(), "");
+  EXPECT_EQ(SelectorEntries(), QStringList({"0", "1", "2"}));
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
+// What a failed save must leave: the file as it was, no stray file beside it, Memo1 empty
+// and the selector as it was, and a table from which a later save writes the whole base.
+class FailedSaveTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    Before_ = BytesOf(Letters("ABC"));
+    StartWith(Letters("ABC"));
+    TickEditMode();
+    Pick(Form->ComboBox1, 1);
+    TypeInto(Form->EName, "Changed");
+    Click(Form->BAddItem);  // item 1 changed in memory only
+    Pick(Form->ComboBox1, 2);
+  }
+
+  void ExpectNothingLost(const std::vector<QString>& Shown) {
+    EXPECT_EQ(Messages, Shown);
+    if (std::filesystem::exists("data")) {
+      EXPECT_EQ(ItemsFileBytes(), Before_);
+      EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+    }
+    EXPECT_TRUE(Form->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(SelectorEntries(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Form->ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(NameBytes(ItemTable[1]), "Changed");
+  }
+
+  void ExpectASecondSaveWritesTheBase() {
+    Messages.clear();
+    Click(Form->BWtite);
+    EXPECT_EQ(Messages, std::vector<QString>{});
+    TItemTable Saved{};
+    std::memcpy(&Saved, ItemsFileBytes().data(), std::min(sizeof Saved, ItemsFileBytes().size()));
+    EXPECT_EQ(ItemsFileBytes().size(), sizeof(TItemTable));
+    EXPECT_EQ(std::memcmp(&Saved, &ItemTable, sizeof Saved), 0);
+  }
+
+  std::string FullItemsPath() const {
+    return std::filesystem::absolute(ItemsFile).string();
+  }
+
+  std::string Before_;
+};
+
+TEST_F(FailedSaveTest, AMissingFolder) {
+  std::filesystem::rename("data", "elsewhere");
+  Click(Form->BWtite);
+  ExpectNothingLost({QString::fromStdString("Cannot create file \"" + FullItemsPath() +
+                                            "\". No such file or directory.")});
+  EXPECT_FALSE(std::filesystem::exists("data")) << "the folder is never created";
+  std::filesystem::rename("elsewhere", "data");
+  ExpectASecondSaveWritesTheBase();
+}
+
+TEST_F(FailedSaveTest, AFileHeldOpenByAnotherProgram) {
+  const int Holder = ::open(ItemsFile, O_RDONLY);
+  ASSERT_EQ(::flock(Holder, LOCK_SH | LOCK_NB), 0);
+  Click(Form->BWtite);
+  ExpectNothingLost({QString::fromStdString(
+      "Cannot create file \"" + FullItemsPath() +
+      "\". The process cannot access the file because it is being used by another process.")});
+  ::close(Holder);
+  ExpectASecondSaveWritesTheBase();
+}
+
+TEST_F(FailedSaveTest, AWriteStoppedPartWayByTheFileSizeLimit) {
+  // The limit binds root as well; an oversized write then fails instead of raising a signal.
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit Old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Old), 0);
+  rlimit Small = Old;
+  Small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+  Click(Form->BWtite);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Old), 0);
+  std::signal(SIGXFSZ, OldHandler);
+  ExpectNothingLost({"Disk full."});
+  ExpectASecondSaveWritesTheBase();
+}
+
+// A read-only file or folder binds only users other than root: the save runs in a child
+// process that has given up root.
+TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
+  const struct {
+    const char* Name;
+    std::filesystem::perms File, Folder;
+    std::string Message;
+  } Cases[] = {
+      {"read-only file", std::filesystem::perms(0444), std::filesystem::perms(0777),
+       "Cannot create file \"" + FullItemsPath() + "\". Permission denied."},
+      {"read-only folder", std::filesystem::perms(0666), std::filesystem::perms(0555),
+       "File access denied."},
+  };
+  std::filesystem::permissions(".", std::filesystem::perms(0777));
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::permissions(ItemsFile, Case.File);
+    std::filesystem::permissions("data", Case.Folder);
+    int Pipe[2];
+    ASSERT_EQ(::pipe(Pipe), 0);
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+      ::close(Pipe[0]);
+      std::vector<QString> Shown;
+      ErrorBoxHook = [&](const QString& Text) { Shown.push_back(Text); };
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      Form->BWtite->click();
+      const QByteArray Text = Shown.empty() ? QByteArray() : Shown.front().toUtf8();
+      const bool Kept = Form->Memo1->toPlainText().isEmpty() && Form->ComboBox1->currentIndex() == 2;
+      ssize_t Ignored = ::write(Pipe[1], Text.constData(), Text.size());
+      (void)Ignored;
+      ::_exit(Kept && Shown.size() == 1 ? 0 : 1);
+    }
+    ::close(Pipe[1]);
+    std::string Shown;
+    char Buffer[512];
+    for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Shown.append(Buffer, Got);
+    ::close(Pipe[0]);
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
+    EXPECT_EQ(Shown, Case.Message);
+    std::filesystem::permissions("data", std::filesystem::perms(0755));
+    EXPECT_EQ(ItemsFileBytes(), Before_);
+    EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+  }
+  std::filesystem::permissions(ItemsFile, std::filesystem::perms(0644));
+  ExpectASecondSaveWritesTheBase();
+}
