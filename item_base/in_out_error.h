@@ -15,6 +15,7 @@ inline constexpr int SharingViolation = 32;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumericInput = 106;
+inline constexpr int DeviceError = 1117;
 }  // namespace InOutCode
 
 // The text shown for a code: "File not found", ..., or "I/O error <code>".

@@ -34,6 +34,11 @@ int CodeOf(const TTransfer& Done, std::size_t Wanted, int ShortCode, const std::
   return Done.Bytes < Wanted ? ShortCode : 0;
 }
 
+// The failure of creating Path, told with the system's text for Errno.
+[[noreturn]] void ThrowCreate(int Errno, const std::string& Path) {
+  throw EFCreateError(FullPathOf(Path), SystemErrorText(Errno));
+}
+
 bool FolderIsMissing(const std::string& Path) {
   return ErrnoToInOutCode(ENOENT, Path) == InOutCode::PathNotFound;
 }
@@ -83,8 +88,7 @@ void SyncFolder(const std::string& Path) {
 TFileHandle OpenUnshared(const std::string& Path, bool Create) {
   TFileHandle File = OpenFile(Path, O_RDWR | (Create ? O_CREAT : 0), 0666);
   if (!File.IsOpen() && !Create && errno == ENOENT && !FolderIsMissing(Path)) return File;
-  if (!File.IsOpen() || !TryLock(File, true))
-    throw EFCreateError(FullPathOf(Path), SystemErrorText(errno));
+  if (!File.IsOpen() || !TryLock(File, true)) ThrowCreate(errno, Path);
   return File;
 }
 
@@ -145,7 +149,7 @@ void WriteToFile(const TItemTable& Table, const std::string& FileName) {
 void MakeFileEmpty(const std::string& FileName) {
   const std::string Path = NativeFileName(FileName);
   TFileHandle File = OpenUnshared(Path, true);
-  if (::ftruncate(File.Fd(), 0) != 0) throw EFCreateError(FullPathOf(Path), SystemErrorText(errno));
+  if (::ftruncate(File.Fd(), 0) != 0) ThrowCreate(errno, Path);
 }
 
 void CheckCanCreateFile(const std::string& FileName) {

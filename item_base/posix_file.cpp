@@ -39,6 +39,9 @@ int ErrnoToInOutCode(int Errno, const std::string& FileName) {
       return InOutCode::DiskFull;
     case EWOULDBLOCK:
       return InOutCode::SharingViolation;
+    case EIO:
+      // Its own number would read as a refused access: tell it as a device error.
+      return InOutCode::DeviceError;
     default:
       return Errno;
   }

@@ -7,7 +7,7 @@
 
 // The code for a failed system call: ENOENT gives 2 when FileName's folder exists and 3
 // when it does not; refused access 5; too many open files 4; a full disk 101; a lock held
-// elsewhere 32; anything else the errno number itself.
+// elsewhere 32; a device error 1117; anything else the errno number itself.
 int ErrnoToInOutCode(int Errno, const std::string& FileName);
 
 // The system's text for a failure, with a lock held elsewhere told as a sharing violation.

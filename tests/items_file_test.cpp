@@ -394,6 +394,20 @@ TEST_F(ItemsFileTest, WriteThatStoresNothingIsDiskFull) {
   ExpectOnlyTheItemsFile();
 }
 
+ssize_t ReadDeviceError(int, void*, std::size_t) {
+  errno = EIO;
+  return -1;
+}
+
+// The system's number for a device error is the code of a refused access.
+TEST_F(ItemsFileTest, ADeviceErrorIsNotToldAsARefusedAccess) {
+  WriteBytes(Path, PatternBytes(FullFileSize, 6));
+  TSeamGuard Guard;
+  FileSeam.Read = ReadDeviceError;
+  TItemTable Table = TableBefore();
+  EXPECT_EQ(Outcome([&] { ReadFromFile(Table, Path); }), InOutFailure(1117, "I/O error 1117"));
+}
+
 TEST_F(ItemsFileTest, FailedCloseIsIOError1AndOutranksAnEarlierFailure) {
   const TBytes Old = PatternBytes(FullFileSize, 5);
   WriteBytes(Path, Old);
