@@ -22,8 +22,8 @@ namespace {
 void FillTable(TItemTable& Table) {
   Table = {};
   for (std::uint16_t Slot = 0; Slot < SlotCount; ++Slot)
-    StoreItem(Table, Slot, Slot % 15, "\xcc\xe5\xf7 " + std::to_string(Slot), Slot % 6,
-              Slot * 7, 4294967295u - Slot, Slot % 2);
+    StoreItem(Table, Slot, Slot % 15, "\xcc\xe5\xf7 " + std::to_string(Slot), Slot % 6, Slot * 7,
+              4294967295u - Slot, Slot % 2);
 }
 
 void BM_Refresh(benchmark::State& State) {

@@ -2,13 +2,21 @@
 
 std::string InOutMessage(int ErrorCode) {
   switch (ErrorCode) {
-    case InOutCode::FileNotFound: return "File not found";
-    case InOutCode::PathNotFound: return "Invalid filename";
-    case InOutCode::TooManyOpenFiles: return "Too many open files";
-    case InOutCode::AccessDenied: return "File access denied";
-    case InOutCode::ReadBeyondEnd: return "Read beyond end of file";
-    case InOutCode::DiskFull: return "Disk full";
-    case InOutCode::InvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(ErrorCode);
+    case InOutCode::FileNotFound:
+      return "File not found";
+    case InOutCode::PathNotFound:
+      return "Invalid filename";
+    case InOutCode::TooManyOpenFiles:
+      return "Too many open files";
+    case InOutCode::AccessDenied:
+      return "File access denied";
+    case InOutCode::ReadBeyondEnd:
+      return "Read beyond end of file";
+    case InOutCode::DiskFull:
+      return "Disk full";
+    case InOutCode::InvalidNumericInput:
+      return "Invalid numeric input";
+    default:
+      return "I/O error " + std::to_string(ErrorCode);
   }
 }

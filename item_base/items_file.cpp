@@ -49,7 +49,8 @@ class TTempFile {
  public:
   explicit TTempFile(const std::string& Path) {
     std::random_device Random;
-    const std::string Prefix = FolderOf(Path) + "/." + std::filesystem::path(Path).filename().string();
+    const std::string Prefix =
+        FolderOf(Path) + "/." + std::filesystem::path(Path).filename().string();
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
       char Suffix[32];
       std::snprintf(Suffix, sizeof Suffix, ".%08x%08x.tmp", Random(), Random());

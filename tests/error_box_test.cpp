@@ -26,7 +26,8 @@ TEST(ErrorBox, AddsAPeriodOnlyBehindCharactersAboveIt) {
       {"Open (", "Open ("},
       {"Closed )", "Closed )"},
   };
-  for (const auto& [Message, Shown] : Cases) EXPECT_EQ(WithFinalPeriod(Message), Shown) << Message.toStdString();
+  for (const auto& [Message, Shown] : Cases)
+    EXPECT_EQ(WithFinalPeriod(Message), Shown) << Message.toStdString();
 }
 
 TEST(ErrorBox, IsAModalErrorBoxWithOneOkButtonCaptionedWithTheTitle) {

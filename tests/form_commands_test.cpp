@@ -13,26 +13,6 @@ using namespace user;
 
 namespace {
 
-std::vector<TItem> Letters(const std::string& Names) {
-  std::vector<TItem> Items;
-  for (const char Letter : Names) Items.push_back(MakeItem(2, std::string(1, Letter), 1, 7, 9, 0));
-  return Items;
-}
-
-std::vector<TItem> FullTable() {
-  std::vector<TItem> Items;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Items.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
-  return Items;
-}
-
-QStringList ListedNames(const TForm1& F) {
-  QStringList Names;
-  for (const QString& Line : F.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts))
-    Names << Line.section(u' ', 2, 2);
-  return Names;
-}
-
 std::vector<std::string> FilesIn(const std::filesystem::path& Folder) {
   std::vector<std::string> Names;
   for (const auto& Entry : std::filesystem::directory_iterator(Folder))
@@ -44,10 +24,6 @@ std::vector<std::string> FilesIn(const std::filesystem::path& Folder) {
 
 class CommandTest : public FormTest {
  protected:
-  TForm1& StartWith(const std::vector<TItem>& Items) {
-    WriteItemsFile(Items);
-    return Start();
-  }
   void TickEditMode() { Click(Form->CheckBox1); }
   void Delete(int Entry) {
     Pick(Form->ComboBox1, Entry);
@@ -237,9 +213,7 @@ class FailedSaveTest : public CommandTest {
     EXPECT_EQ(std::memcmp(&Saved, &ItemTable, sizeof Saved), 0);
   }
 
-  std::string FullItemsPath() const {
-    return std::filesystem::absolute(ItemsFile).string();
-  }
+  std::string FullItemsPath() const { return std::filesystem::absolute(ItemsFile).string(); }
 
   std::string Before_;
 };
@@ -309,7 +283,8 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
       if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
       Form->BWtite->click();
       const QByteArray Text = Shown.empty() ? QByteArray() : Shown.front().toUtf8();
-      const bool Kept = Form->Memo1->toPlainText().isEmpty() && Form->ComboBox1->currentIndex() == 2;
+      const bool Kept =
+          Form->Memo1->toPlainText().isEmpty() && Form->ComboBox1->currentIndex() == 2;
       ssize_t Ignored = ::write(Pipe[1], Text.constData(), Text.size());
       (void)Ignored;
       ::_exit(Kept && Shown.size() == 1 ? 0 : 1);
@@ -317,7 +292,8 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
     ::close(Pipe[1]);
     std::string Shown;
     char Buffer[512];
-    for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Shown.append(Buffer, Got);
+    for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+      Shown.append(Buffer, Got);
     ::close(Pipe[0]);
     int Status = 0;
     ASSERT_EQ(::waitpid(Child, &Status, 0), Child);

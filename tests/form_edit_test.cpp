@@ -29,29 +29,10 @@ Fields FieldsOf(const TItem& Item) {
 const Fields Initial = {0, "Item Name", 0, 1500, 2215248, 0};
 const QString InitialLine = "Blunt Item Name NO-Grade 1500 2215248 Продается";
 
-std::vector<TItem> Letters(const std::string& Names) {
-  std::vector<TItem> Items;
-  for (const char Letter : Names)
-    Items.push_back(MakeItem(1, std::string(1, Letter), 2, Letter, Letter * 1000u, 1));
-  return Items;
-}
-
-// The names of the listed items, read from the listing's lines.
-QStringList ListedNames(const TForm1& F) {
-  QStringList Names;
-  for (const QString& Line : F.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts))
-    Names << Line.section(u' ', 2, 2);
-  return Names;
-}
-
 }  // namespace
 
 class EditTest : public FormTest {
  protected:
-  TForm1& StartWith(const std::vector<TItem>& Items) {
-    WriteItemsFile(Items);
-    return Start();
-  }
   void TickEditMode() {
     Click(Form->CheckBox1);
     ASSERT_TRUE(Form->CheckBox1->isChecked());
@@ -222,9 +203,7 @@ TEST_F(EditTest, UntickingWithNoEntryChosenChoosesTheFirst) {
 }
 
 TEST_F(EditTest, RefusedStoresChangeNothing) {
-  std::vector<TItem> Full;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Full.push_back(MakeItem(0, "I", 0, 0, 0, 0));
-  TForm1& F = StartWith(Full);
+  TForm1& F = StartWith(FullTable());
   Click(F.BAddItem);
   EXPECT_EQ(Messages, std::vector<QString>{"The items base is full: all 1001 slots are used."});
 

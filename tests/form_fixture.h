@@ -86,6 +86,11 @@ class FormTest : public testing::Test {
     return *Form;
   }
 
+  TForm1& StartWith(const std::vector<TItem>& Items) {
+    WriteItemsFile(Items);
+    return Start();
+  }
+
   // A new start of the program on the same folder: the table as at program start.
   TForm1& Restart() {
     ItemTable = {};
@@ -145,3 +150,27 @@ inline void Pick(QComboBox* List, int Entry) {
 }  // namespace user
 
 inline std::string NameBytes(const TItem& Item) { return std::string(NameOf(Item)); }
+
+// One item per letter, named by it.
+inline std::vector<TItem> Letters(const std::string& Names) {
+  std::vector<TItem> Items;
+  for (const char Letter : Names)
+    Items.push_back(MakeItem(1, std::string(1, Letter), 2, Letter, Letter * 1000u, 1));
+  return Items;
+}
+
+// Every slot used, item i named "I<i>" with the price i.
+inline std::vector<TItem> FullTable() {
+  std::vector<TItem> Items;
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
+    Items.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
+  return Items;
+}
+
+// The names of the listed items, read from the listing's lines.
+inline QStringList ListedNames(const TForm1& Form) {
+  QStringList Names;
+  for (const QString& Line : Form.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts))
+    Names << Line.section(u' ', 2, 2);
+  return Names;
+}

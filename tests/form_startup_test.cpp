@@ -1,6 +1,6 @@
 // The window as it opens: its controls, the start-up load and the listing.
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -164,9 +164,11 @@ TEST_F(FormTest, ListsTheItemsOfTheFile) {
       {"largest numbers read unsigned",
        {MakeItem(14, "Max", 4, 65535, 4294967295u, 1)},
        "0 Upper Body Max A-Grade 65535 4294967295 Не продается\n"},
-      {"Windows-1251 name", {MakeItem(13, "\xcc\xe5\xf7 \xe3\xed\xe5\xe2\xe0", 1, 0, 0, 0)},
+      {"Windows-1251 name",
+       {MakeItem(13, "\xcc\xe5\xf7 \xe3\xed\xe5\xe2\xe0", 1, 0, 0, 0)},
        "0 Sword Меч гнева D-Grade 0 0 Продается\n"},
-      {"name length byte above 30", {LongName},
+      {"name length byte above 30",
+       {LongName},
        "0 Sword ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 S-Grade 1 2 Не продается\n"},
       {"used slot behind an empty one",
        {MakeItem(1, "A", 0, 0, 0, 0), MakeItem(1, "", 0, 0, 0, 0), MakeItem(1, "C", 0, 0, 0, 0)},
@@ -187,11 +189,7 @@ TEST_F(FormTest, ListsTheItemsOfTheFile) {
 }
 
 TEST_F(FormTest, ListsAFullTableUpToItsLastSlot) {
-  std::vector<TItem> Records;
-  for (int Slot = 0; Slot < int(SlotCount); ++Slot)
-    Records.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
-  WriteItemsFile(Records);
-  TForm1& F = Start();
+  TForm1& F = StartWith(FullTable());
   const QStringList Lines = F.Memo1->toPlainText().split(u'\n');
   ASSERT_EQ(Lines.size(), 1002);  // the last line break ends the text
   EXPECT_EQ(Lines[1000], "1000 Blunt I1000 NO-Grade 0 1000 Продается");

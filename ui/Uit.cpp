@@ -153,10 +153,10 @@ void TForm1::CreateControls() {
     QWidget* Control;
     int Left, Top, Width, Height;
   } Places[] = {
-      {EName, 8, 8, 217, 22},       {ECry, 96, 56, 41, 22},      {EPrice, 144, 56, 81, 22},
-      {BAddItem, 8, 80, 217, 25},   {Button1, 24, 152, 113, 25}, {Memo1, 8, 112, 217, 161},
-      {BWtite, 8, 344, 217, 25},    {BRead, 24, 184, 113, 25},   {Button2, 24, 216, 113, 25},
-      {CBGrade, 8, 56, 81, 22},     {CBClass, 8, 32, 105, 22},   {CBTrade, 120, 32, 105, 22},
+      {EName, 8, 8, 217, 22},       {ECry, 96, 56, 41, 22},        {EPrice, 144, 56, 81, 22},
+      {BAddItem, 8, 80, 217, 25},   {Button1, 24, 152, 113, 25},   {Memo1, 8, 112, 217, 161},
+      {BWtite, 8, 344, 217, 25},    {BRead, 24, 184, 113, 25},     {Button2, 24, 216, 113, 25},
+      {CBGrade, 8, 56, 81, 22},     {CBClass, 8, 32, 105, 22},     {CBTrade, 120, 32, 105, 22},
       {CheckBox1, 8, 284, 145, 17}, {ComboBox1, 160, 282, 65, 21}, {Button3, 8, 310, 217, 25},
   };
   for (const auto& Place : Places)

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "index_selector.h"
-#include "limited_edit.h"
 #include "item_table.h"
+#include "limited_edit.h"
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;
@@ -44,8 +44,8 @@ class TForm1 : public QWidget {
   void Button2Click();
 
   void InitItems();
-  void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade,
-               std::uint16_t Cry, std::uint32_t Price, std::uint8_t Trade);
+  void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade, std::uint16_t Cry,
+               std::uint32_t Price, std::uint8_t Trade);
   void ReadFromFile(const std::string& FileName);
   void WriteToFile(const std::string& FileName);
   // Empties Memo1 and makes the items file empty.

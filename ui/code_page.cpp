@@ -49,7 +49,8 @@ QString DecodeName(std::string_view Bytes) {
   const TCodePage& CodePage = Windows1251();
   QString Text;
   Text.reserve(static_cast<qsizetype>(Bytes.size()));
-  for (const char Byte : Bytes) Text += QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
+  for (const char Byte : Bytes)
+    Text += QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
   return Text;
 }
 

@@ -7,9 +7,10 @@
 #include <cstdint>
 
 // In alphabetical order, as the class list shows them.
-inline const QStringList ClassList = {
-    "Blunt", "Book",   "Boots",     "Bow",        "Dagger",  "Dual Sword", "Fist",      "Full Body",
-    "Gloves", "Helmet", "Jewellery", "Lower Body", "Polearm", "Sword",      "Upper Body"};
+inline const QStringList ClassList = {"Blunt",   "Book",       "Boots",     "Bow",
+                                      "Dagger",  "Dual Sword", "Fist",      "Full Body",
+                                      "Gloves",  "Helmet",     "Jewellery", "Lower Body",
+                                      "Polearm", "Sword",      "Upper Body"};
 
 inline const QStringList GradeList = {"NO-Grade", "D-Grade", "C-Grade",
                                       "B-Grade",  "A-Grade", "S-Grade"};
