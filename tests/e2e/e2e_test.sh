@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# End-to-end test of the built program on a virtual X display, driven with real key events:
+# add an item, save, close the window, start again and find the item listed; then a start
+# without a data folder shows the error box before the window.
+#
+# Usage: e2e_test.sh VDMITEMS [X11_HELPER]
+# X11_HELPER (tests/e2e/x11_helper.c) is compiled here with cc when it is not given.
+set -euo pipefail
+
+program=${1:?usage: e2e_test.sh VDMITEMS [X11_HELPER]}
+helper=${2:-}
+program=$(realpath "$program")
+[ -x "$program" ] || { echo "e2e_test: FAIL: no program at $program" >&2; exit 1; }
+
+main_title='База предметов ~ Редактирование'
+box_title='Vardelmo ~ Items Base'
+record_size=44
+file_size=$((1001 * record_size))
+timeout=20
+
+work=$(mktemp -d)
+started=()    # every process this test starts, ended by its id on the way out
+
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "e2e_test: FAIL: $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+forget() {
+  local pid=$1 kept=() other
+  for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
+  started=("${kept[@]}")
+}
+
+# wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds.
+# While a program runs ($running), its end also ends the wait.
+running=
+wait_until() {
+  local what=$1 deadline=$((SECONDS + timeout))
+  shift
+  until "$@"; do
+    if [ -n "$running" ] && ! kill -0 "$running" 2>/dev/null; then
+      fail "the program ended while waiting for $what"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+# The id of a mapped window with exactly this title; nothing when there is none.
+visible_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+size_is() { [ "$(stat -c %s "$1")" -eq "$2" ]; }
+# The last text read is kept as a log, so that a failure shows it.
+clipboard_has() {
+  "$helper" clipboard >"$work/clipboard.log" 2>&1 || true
+  [ "$(cat "$work/clipboard.log")" = "$1" ]
+}
+
+# Gives the keyboard to a window, as clicking into it would; there is no window manager.
+focus() {
+  xdotool windowfocus "$1"
+  wait_until "the keyboard focus in window $1" has_focus "$1"
+}
+
+# start_program FOLDER NAME: starts the program in FOLDER; its id goes to $running.
+start_program() {
+  (cd "$1" && exec "$program") >"$work/$2.log" 2>&1 &
+  running=$!
+  started+=("$running")
+}
+
+# close_program TITLE: closes the program's window as a window manager would and waits for
+# the program to end by itself.
+close_program() {
+  local window pid=$running status=0
+  window=$(visible_window "$1")
+  [ -n "$window" ] || fail "no window \"$1\" to close"
+  "$helper" close "$window" || fail "could not ask window \"$1\" to close"
+  running=
+  local deadline=$((SECONDS + timeout))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within ${timeout}s of closing its window"
+    sleep 0.1
+  done
+  wait "$pid" || status=$?
+  forget "$pid"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
+}
+
+# bytes HEX...: writes these bytes.
+bytes() { local byte; for byte in "$@"; do printf '%b' "\\x$byte"; done; }
+# le VALUE COUNT: writes VALUE as COUNT bytes, little-endian.
+le() { local at; for ((at = 0; at < $2; ++at)); do bytes "$(printf %02x $((($1 >> (8 * at)) & 0xff)))"; done; }
+# record CLASS GRADE NAME_LENGTH "NAME_HEX" GAP CRY PRICE TRADE "GAP_HEX": writes one record;
+# the 30 name bytes are NAME_HEX filled up with zeros.
+record() {
+  local -a name gap
+  read -ra name <<<"$4"
+  read -ra gap <<<"$9"
+  le "$1" 1; le "$2" 1; le "$3" 1
+  bytes "${name[@]}"; head -c $((30 - ${#name[@]})) /dev/zero
+  le "$5" 1; le "$6" 2; le "$7" 4; le "$8" 1
+  bytes "${gap[@]}"
+}
+
+# field FILE OFFSET TYPE: the unsigned number of od TYPE (u1, u2, u4) at OFFSET, little-endian.
+field() { od -An -v --endian=little -t "$3" -j "$2" -N "${3#u}" "$1" | tr -d ' \n'; }
+text_at() { tail -c +$(($2 + 1)) "$1" | head -c "$3"; }
+expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }
+
+# --- Helper, display, environment ------------------------------------------------------------
+
+if [ -z "$helper" ]; then
+  helper=$work/x11_helper
+  cc -O2 -o "$helper" "$(dirname "$(realpath "$0")")/x11_helper.c" -lX11 ||
+    fail "could not build x11_helper (needs cc and libx11-dev)"
+fi
+helper=$(realpath "$helper")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+started+=($!)
+xvfb=$!
+display_ready() {
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+  grep -q '^[0-9][0-9]*$' "$work/display"
+}
+wait_until "Xvfb" display_ready
+display=$(cat "$work/display")
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# Without a session bus address Qt would start a bus daemon that outlives the test.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+
+# --- Add an item and save it --------------------------------------------------------------
+
+base=$work/base
+mkdir -p "$base/data"
+# Sword, A-Grade, "Excalibur", 250 Cry, 1000000, not for sale; meaningless bytes set, as a
+# file written elsewhere may have them.
+record 13 4 9 "45 78 63 61 6c 69 62 75 72" 0x5a 250 1000000 1 "01 02 03" >"$base/data/vdmitems.dat"
+# Bow, D-Grade, "Лук" in Windows-1251 with stale bytes behind its length, 99 Cry, 7, for sale.
+record 3 1 3 "cb f3 ea 58 59 5a" 0 99 7 0 "00 00 00" >>"$base/data/vdmitems.dat"
+size_is "$base/data/vdmitems.dat" $((2 * record_size)) || fail "the sample base is malformed"
+cp "$base/data/vdmitems.dat" "$work/original.dat"
+
+start_program "$base" first
+wait_until "the window \"$main_title\"" window_shown "$main_title"
+window=$(visible_window "$main_title")
+focus "$window"
+# The name box has the focus with its text selected, so typing replaces it. Tab goes on to
+# the Cry and Price boxes and then to "Добавить в массив".
+xdotool type --delay 30 Zweihander
+xdotool key --delay 30 Tab Tab Tab space
+# On over the listing to "Записать в файл".
+xdotool key --delay 30 Tab Tab space
+wait_until "the saved file of $file_size bytes" size_is "$base/data/vdmitems.dat" "$file_size"
+cp "$base/data/vdmitems.dat" "$work/saved.dat"
+close_program "$main_title"
+cmp -s "$base/data/vdmitems.dat" "$work/saved.dat" || fail "closing the window changed the file"
+
+saved=$work/saved.dat
+cmp -s -n $((2 * record_size)) "$work/original.dat" "$saved" ||
+  fail "records 0 and 1 changed on saving"
+at=$((2 * record_size))
+expect "record 2 class" "$(field "$saved" $at u1)" 0
+expect "record 2 grade" "$(field "$saved" $((at + 1)) u1)" 0
+expect "record 2 name length" "$(field "$saved" $((at + 2)) u1)" 10
+expect "record 2 name" "$(text_at "$saved" $((at + 3)) 10)" Zweihander
+expect "record 2 cry" "$(field "$saved" $((at + 34)) u2)" 1500
+expect "record 2 price" "$(field "$saved" $((at + 36)) u4)" 2215248
+expect "record 2 trade" "$(field "$saved" $((at + 40)) u1)" 0
+# Every later slot is empty: its name length byte is 0.
+used_later=$(od -An -v -t u1 -w$record_size -j $((3 * record_size)) "$saved" |
+             awk '$3 != 0 { used++ } END { print used + 0 "/" NR }')
+expect "records 3..1000 with a name" "$used_later" "0/998"
+
+# --- Start again: the item is listed ----------------------------------------------------------
+
+start_program "$base" second
+wait_until "the window \"$main_title\" after the restart" window_shown "$main_title"
+window_shown "$box_title" && fail "the restart showed an error box"
+window=$(visible_window "$main_title")
+focus "$window"
+# Tab past Cry, Price and the add button into the listing; copy all of it.
+xdotool key --delay 30 Tab Tab Tab Tab ctrl+a ctrl+c
+listing='0 Sword Excalibur A-Grade 250 1000000 Не продается
+1 Bow Лук D-Grade 99 7 Продается
+2 Blunt Zweihander NO-Grade 1500 2215248 Продается'
+wait_until "the listing on the clipboard" clipboard_has "$listing"
+close_program "$main_title"
+cmp -s "$base/data/vdmitems.dat" "$saved" || fail "the restart changed the file"
+
+# --- No data folder: the error box comes first ----------------------------------------------
+
+empty=$work/empty
+mkdir "$empty"
+start_program "$empty" missing
+wait_until "the error box \"$box_title\"" window_shown "$box_title"
+window_shown "$main_title" && fail "the window \"$main_title\" was shown before the error box"
+focus "$(visible_window "$box_title")"
+xdotool key Return
+wait_until "the window \"$main_title\" after the error box" window_shown "$main_title"
+window_shown "$box_title" && fail "the error box stayed after Return"
+close_program "$main_title"
+[ ! -e "$empty/data" ] || fail "a start without a data folder made one"
+
+echo "e2e_test: PASS"
