@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that are missing for running the program
-# ("run") or for building and running every test ("test").
+# ("run"), for building and running every test ("test") or for making the screenshot
+# ("screenshot").
 set -euo pipefail
 
 run_packages=(g++ make cmake qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth xdotool x11-utils)
+               libx11-dev xvfb xauth xdotool x11-utils)
+# xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
+# netpbm: cropping and PNG.
+screenshot_packages=("${run_packages[@]}" xvfb openbox x11-utils x11-apps netpbm)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  screenshot) wanted=("${screenshot_packages[@]}") ;;
+  *) echo "usage: $0 run|test|screenshot" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,22 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/docs/window.png
 title='База предметов ~ Редактирование'
 
-"$root/scripts/install-deps.sh" run
-# xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
-# netpbm: cropping and PNG.
-missing=()
-for package in xvfb openbox x11-utils x11-apps netpbm; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-deps.sh" screenshot
 
 build=$root/build-release
 [ -f "$build/CMakeCache.txt" ] ||
