@@ -3,19 +3,33 @@
 #include "code_page.h"
 #include "item_lists.h"
 
-QString ListingLine(std::uint16_t Slot, const TItem& Item) {
+namespace {
+
+void AppendLine(QString& Text, std::uint16_t Slot, const TItem& Item) {
   const QChar Blank = u' ';
-  return QString::number(Slot) + Blank + EntryAt(ClassList, Item.ItemClass) + Blank +
-         DecodeName(NameOf(Item)) + Blank + EntryAt(GradeList, Item.Grade) + Blank +
-         QString::number(Item.Cry) + Blank + QString::number(Item.Price) + Blank +
-         EntryAt(TradeList, Item.Trade);
+  Text += QString::number(Slot);
+  Text += Blank;
+  Text += EntryAt(ClassList, Item.ItemClass);
+  Text += Blank;
+  Text += DecodeName(NameOf(Item));
+  Text += Blank;
+  Text += EntryAt(GradeList, Item.Grade);
+  Text += Blank;
+  Text += QString::number(Item.Cry);
+  Text += Blank;
+  Text += QString::number(Item.Price);
+  Text += Blank;
+  Text += EntryAt(TradeList, Item.Trade);
 }
 
+}  // namespace
+
 QString ListingText(const TItemTable& Table) {
-  QString Text;
   const std::uint16_t Count = FirstEmptySlot(Table);
+  QString Text;
+  Text.reserve(Count * 80);  // a line is rarely longer
   for (std::uint16_t Slot = 0; Slot < Count; ++Slot) {
-    Text += ListingLine(Slot, Table[Slot]);
+    AppendLine(Text, Slot, Table[Slot]);
     Text += u'\n';
   }
   return Text;

@@ -6,10 +6,8 @@
 
 #include "item_table.h"
 
-// "<slot> <class> <name> <grade> <cry> <price> <trade>", the price unsigned.
-QString ListingLine(std::uint16_t Slot, const TItem& Item);
-
-// The lines of all listed items, each ended by a line break.
+// The lines of all listed items, each "<slot> <class> <name> <grade> <cry> <price> <trade>"
+// (the price unsigned, a position outside its list as empty text) ended by a line break.
 QString ListingText(const TItemTable& Table);
 
 // The slot numbers of the listed items in decimal, in slot order.
