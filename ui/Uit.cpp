@@ -50,9 +50,12 @@ QString LooksFor(double Scale) {
       .arg(Entry);
 }
 
-template <typename Control>
-Control* Make(QWidget* Form, const char* Name, const QString& AccessibleName) {
-  auto* Widget = new Control(Form);
+// A control of the form, named as the form designer names it; Arguments go in front of
+// the parent.
+template <typename Control, typename... Arguments>
+Control* Make(QWidget* Form, const char* Name, const QString& AccessibleName,
+              Arguments... ConstructorArguments) {
+  auto* Widget = new Control(ConstructorArguments..., Form);
   Widget->setObjectName(QLatin1String(Name));
   Widget->setAccessibleName(AccessibleName);
   return Widget;
@@ -60,9 +63,7 @@ Control* Make(QWidget* Form, const char* Name, const QString& AccessibleName) {
 
 TLimitedEdit* MakeEdit(QWidget* Form, const char* Name, const QString& AccessibleName,
                        int TypingLimit, const QString& Text) {
-  auto* Edit = new TLimitedEdit(TypingLimit, Form);
-  Edit->setObjectName(QLatin1String(Name));
-  Edit->setAccessibleName(AccessibleName);
+  auto* Edit = Make<TLimitedEdit>(Form, Name, AccessibleName, TypingLimit);
   Edit->setText(Text);
   return Edit;
 }

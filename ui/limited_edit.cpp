@@ -1,5 +1,6 @@
 #include "limited_edit.h"
 
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
@@ -47,9 +48,6 @@ TLimitedEdit::TLimitedEdit(int TypingLimit, QWidget* Parent)
 
 bool TLimitedEdit::event(QEvent* Event) {
   // Every edit of the user's (keys, input methods, pasting, dropping) arrives as an event.
-  const bool Outer = !UserIsEditing_;
-  UserIsEditing_ = true;
-  const bool Handled = QLineEdit::event(Event);
-  if (Outer) UserIsEditing_ = false;
-  return Handled;
+  const QScopedValueRollback<bool> Editing(UserIsEditing_, true);
+  return QLineEdit::event(Event);
 }
