@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "Uit.h"
-#include "application_title.h"
+#include "ui/Uit.h"
+#include "ui/application_title.h"
 
 int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);

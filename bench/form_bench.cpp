@@ -12,10 +12,10 @@
 #include <fstream>
 #include <string>
 
-#include "Uit.h"
-#include "error_box.h"
-#include "items_file.h"
-#include "listing.h"
+#include "item_base/items_file.h"
+#include "item_text/listing.h"
+#include "ui/Uit.h"
+#include "ui/error_box.h"
 
 namespace {
 

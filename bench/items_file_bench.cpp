@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "item_table.h"
-#include "items_file.h"
+#include "item_base/item_table.h"
+#include "item_base/items_file.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "in_out_error.h"
-#include "item_table.h"
-#include "items_file.h"
+#include "item_base/in_out_error.h"
+#include "item_base/item_table.h"
+#include "item_base/items_file.h"
 
 namespace {
 

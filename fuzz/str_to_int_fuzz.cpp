@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "convert_error.h"
-#include "str_to_int.h"
+#include "ui/convert_error.h"
+#include "ui/str_to_int.h"
 
 namespace {
 

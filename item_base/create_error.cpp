@@ -1,4 +1,4 @@
-#include "create_error.h"
+#include "item_base/create_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_seam.h"
+#include "item_base/file_seam.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "in_out_error.h"
+#include "item_base/in_out_error.h"
 
 std::string InOutMessage(int ErrorCode) {
   switch (ErrorCode) {

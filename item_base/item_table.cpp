@@ -1,4 +1,4 @@
-#include "item_table.h"
+#include "item_base/item_table.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "items_file.h"
+#include "item_base/items_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "create_error.h"
-#include "in_out_error.h"
-#include "posix_file.h"
+#include "item_base/create_error.h"
+#include "item_base/in_out_error.h"
+#include "item_base/posix_file.h"
 
 namespace {
 
@@ -104,9 +104,12 @@ std::string FullPathOf(std::string_view FileName) {
   return std::filesystem::absolute(NativeFileName(FileName)).string();
 }
 
-void ReadFromFile(TItemTable& Table, const std::string& FileName) {
+namespace {
+
+// Both loads: open, share-lock, one read of all whole records. Returns the file's size.
+std::uint64_t Load(TItemTable& Table, const std::string& FileName, int OpenFlags) {
   const std::string Path = NativeFileName(FileName);
-  TFileHandle File = OpenFile(Path, O_RDWR);
+  TFileHandle File = OpenFile(Path, OpenFlags);
   if (!File.IsOpen()) ThrowInOut(errno, Path);
   struct stat Info {};
   if (!TryLock(File, false) || ::fstat(File.Fd(), &Info) != 0)
@@ -119,6 +122,18 @@ void ReadFromFile(TItemTable& Table, const std::string& FileName) {
   // Only whole records reach the table.
   std::copy_n(Scratch.begin(), Done.Bytes / RecordSize, Table.begin());
   Finish(File, CodeOf(Done, Wanted, InOutCode::ReadBeyondEnd, Path));
+  return static_cast<std::uint64_t>(Info.st_size);
+}
+
+}  // namespace
+
+void ReadFromFile(TItemTable& Table, const std::string& FileName) {
+  // Opened for writing too: a file that may not be written is not loaded.
+  Load(Table, FileName, O_RDWR);
+}
+
+std::uint64_t ReadFromFileReadOnly(TItemTable& Table, const std::string& FileName) {
+  return Load(Table, FileName, O_RDONLY);
 }
 
 void WriteToFile(const TItemTable& Table, const std::string& FileName) {

@@ -6,10 +6,11 @@
 // violation (code 32).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "item_table.h"
+#include "item_base/item_table.h"
 
 // The items file, relative to the current folder. The backslash is the folder separator.
 inline constexpr std::string_view DataFileName = "data\\vdmitems.dat";
@@ -24,6 +25,10 @@ std::string FullPathOf(std::string_view FileName);
 // and records beyond the table are ignored); later slots keep their contents. Slots read
 // before a failure stay loaded. Throws EInOutError.
 void ReadFromFile(TItemTable& Table, const std::string& FileName);
+
+// Loads as ReadFromFile does, but needs only the right to read the file, and returns its size
+// in bytes (a trailing fragment and records beyond the table included). Throws EInOutError.
+std::uint64_t ReadFromFileReadOnly(TItemTable& Table, const std::string& FileName);
 
 // Replaces the file with all 1001 slots in one step: the records go to a new file in the same
 // folder that is then renamed over the old one, so a failure leaves the old file as it was.

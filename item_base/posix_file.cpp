@@ -1,4 +1,4 @@
-#include "posix_file.h"
+#include "item_base/posix_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file_seam.h"
-#include "in_out_error.h"
+#include "item_base/file_seam.h"
+#include "item_base/in_out_error.h"
 
 namespace {
 

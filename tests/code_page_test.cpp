@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "code_page.h"
-#include "qstring_printer.h"
+#include "item_text/code_page.h"
+#include "tests/qstring_printer.h"
 
 TEST(CodePage, NamesTravelAsTheirWindows1251Bytes) {
   const std::pair<QString, std::string> Cases[] = {

@@ -5,30 +5,9 @@
 
 #include <stdexcept>
 
-#include "application_title.h"
-#include "error_box.h"
-#include "qstring_printer.h"
-
-TEST(ErrorBox, AddsAPeriodOnlyBehindCharactersAboveIt) {
-  const std::pair<QString, QString> Cases[] = {
-      {"", ""},
-      {"File not found", "File not found."},
-      {"I/O error 32", "I/O error 32."},
-      {"Is it?", "Is it?."},
-      {"Ends with /", "Ends with /."},
-      {"Ошибка", "Ошибка."},
-      {"Done.", "Done."},
-      {"Trailing blank ", "Trailing blank "},
-      {"Comma,", "Comma,"},
-      {"Hyphen-", "Hyphen-"},
-      {"'12a' is not a valid integer value", "'12a' is not a valid integer value."},
-      {"Quoted \"", "Quoted \""},
-      {"Open (", "Open ("},
-      {"Closed )", "Closed )"},
-  };
-  for (const auto& [Message, Shown] : Cases)
-    EXPECT_EQ(WithFinalPeriod(Message), Shown) << Message.toStdString();
-}
+#include "tests/qstring_printer.h"
+#include "ui/application_title.h"
+#include "ui/error_box.h"
 
 TEST(ErrorBox, IsAModalErrorBoxWithOneOkButtonCaptionedWithTheTitle) {
   const auto Box = MakeErrorBox("Disk full.");

@@ -6,8 +6,8 @@
 
 #include <csignal>
 
-#include "file_seam.h"
-#include "form_fixture.h"
+#include "item_base/file_seam.h"
+#include "tests/form_fixture.h"
 
 using namespace user;
 

@@ -1,7 +1,7 @@
 // Adding and editing items as a user does it: typing, clicking and choosing in the lists.
 #include <QKeyEvent>
 
-#include "form_fixture.h"
+#include "tests/form_fixture.h"
 
 using namespace user;
 

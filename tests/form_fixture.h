@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "Uit.h"
-#include "error_box.h"
-#include "item_table.h"
-#include "qstring_printer.h"
+#include "item_base/item_table.h"
+#include "tests/qstring_printer.h"
+#include "ui/Uit.h"
+#include "ui/error_box.h"
 
 inline TItem MakeItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade,
                       std::uint16_t Cry, std::uint32_t Price, std::uint8_t Trade) {

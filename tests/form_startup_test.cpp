@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "application_title.h"
-#include "file_seam.h"
-#include "form_fixture.h"
-#include "item_lists.h"
+#include "item_base/file_seam.h"
+#include "item_text/item_lists.h"
+#include "tests/form_fixture.h"
+#include "ui/application_title.h"
 
 namespace {
 

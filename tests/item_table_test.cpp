@@ -1,6 +1,6 @@
 // The item record's bytes and the table operations, checked byte by byte: every operation
 // must keep the bytes it does not own, because they go back to the file as they were found.
-#include "item_table.h"
+#include "item_base/item_table.h"
 
 #include <gtest/gtest.h>
 

@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "create_error.h"
-#include "file_seam.h"
-#include "in_out_error.h"
-#include "item_table.h"
-#include "items_file.h"
+#include "item_base/create_error.h"
+#include "item_base/file_seam.h"
+#include "item_base/in_out_error.h"
+#include "item_base/item_table.h"
+#include "item_base/items_file.h"
 
 namespace items_file_test {
 

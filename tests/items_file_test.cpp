@@ -1,7 +1,7 @@
 // The items file: loading, saving and emptying it, and every way each of them can fail, each
 // failure produced for real (missing folders, permissions, locks, resource limits) or, where
 // the system cannot be made to fail on demand, through the file seam.
-#include "items_file_fixture.h"
+#include "tests/items_file_fixture.h"
 
 #include <array>
 #include <chrono>

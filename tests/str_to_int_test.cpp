@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "convert_error.h"
-#include "qstring_printer.h"
-#include "str_to_int.h"
+#include "tests/qstring_printer.h"
+#include "ui/convert_error.h"
+#include "ui/str_to_int.h"
 
 namespace {
 

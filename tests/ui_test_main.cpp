@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "application_title.h"
+#include "ui/application_title.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

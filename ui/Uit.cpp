@@ -1,4 +1,4 @@
-#include "Uit.h"
+#include "ui/Uit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-#include "code_page.h"
-#include "command_error.h"
-#include "error_box.h"
-#include "item_lists.h"
-#include "items_file.h"
-#include "limited_edit.h"
-#include "listing.h"
-#include "str_to_int.h"
+#include "item_base/items_file.h"
+#include "item_text/code_page.h"
+#include "item_text/item_lists.h"
+#include "item_text/listing.h"
+#include "ui/command_error.h"
+#include "ui/error_box.h"
+#include "ui/limited_edit.h"
+#include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "index_selector.h"
-#include "item_table.h"
-#include "limited_edit.h"
+#include "item_base/item_table.h"
+#include "ui/index_selector.h"
+#include "ui/limited_edit.h"
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;

@@ -1,13 +1,10 @@
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QApplication>
 
-std::function<void(const QString& Text)> ErrorBoxHook;
+#include "item_text/final_period.h"
 
-QString WithFinalPeriod(const QString& Message) {
-  if (!Message.isEmpty() && Message.back() > u'.') return Message + u'.';
-  return Message;
-}
+std::function<void(const QString& Text)> ErrorBoxHook;
 
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& Text) {
   auto Box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(),

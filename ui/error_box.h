@@ -8,10 +8,6 @@
 #include <functional>
 #include <memory>
 
-// The message with a final period added when it is not empty and its last character's code
-// is above the period's.
-QString WithFinalPeriod(const QString& Message);
-
 // A modal box with the error icon and one OK button, captioned with the application's name.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& Text);
 

@@ -1,4 +1,4 @@
-#include "index_selector.h"
+#include "ui/index_selector.h"
 
 #include <QKeyEvent>
 

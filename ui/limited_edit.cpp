@@ -1,4 +1,4 @@
-#include "limited_edit.h"
+#include "ui/limited_edit.h"
 
 #include <QScopedValueRollback>
 #include <QValidator>

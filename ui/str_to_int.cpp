@@ -1,8 +1,8 @@
-#include "str_to_int.h"
+#include "ui/str_to_int.h"
 
 #include <QString>
 
-#include "convert_error.h"
+#include "ui/convert_error.h"
 
 namespace {
 

@@ -109,7 +109,8 @@ static int Clipboard(Display* display) {
   unsigned long length = 0, after = 0;
   unsigned char* data = NULL;
   if (XGetWindowProperty(display, own, target, 0, 1L << 20, True, AnyPropertyType, &type, &format,
-                         &length, &after, &data) != Success || Refused) {
+                         &length, &after, &data) != Success ||
+      Refused) {
     fprintf(stderr, "x11_helper: cannot read the clipboard's text\n");
     return 1;
   }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "item_table.h"
+#include "item_base/item_table.h"
 
 // The lines of all listed items, each "<slot> <class> <name> <grade> <cry> <price> <trade>"
 // (the price unsigned, a position outside its list as empty text) ended by a line break.

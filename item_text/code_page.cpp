@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "item_text/code_page.h"
 
 #include <iconv.h>
 

@@ -1,7 +1,7 @@
-#include "listing.h"
+#include "item_text/listing.h"
 
-#include "code_page.h"
-#include "item_lists.h"
+#include "item_text/code_page.h"
+#include "item_text/item_lists.h"
 
 namespace {
 
