@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "item_text/code_page.h"
-#include "tests/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 TEST(CodePage, NamesTravelAsTheirWindows1251Bytes) {
   const std::pair<QString, std::string> Cases[] = {

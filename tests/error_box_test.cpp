@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "tests/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
 

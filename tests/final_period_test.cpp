@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "item_text/final_period.h"
-#include "tests/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 
 TEST(FinalPeriod, IsAddedOnlyBehindCharactersAboveIt) {
   const std::pair<QString, QString> Cases[] = {

@@ -8,19 +8,10 @@
 
 #include "item_base/file_seam.h"
 #include "tests/form_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/seam_guard.h"
 
 using namespace user;
-
-namespace {
-
-std::vector<std::string> FilesIn(const std::filesystem::path& Folder) {
-  std::vector<std::string> Names;
-  for (const auto& Entry : std::filesystem::directory_iterator(Folder))
-    Names.push_back(Entry.path().filename().string());
-  return Names;
-}
-
-}  // namespace
 
 class CommandTest : public FormTest {
  protected:
@@ -108,8 +99,8 @@ TEST_F(CommandTest, SavingAnEmptyTableWritesEveryEmptySlot) {
   TForm1& F = StartWith({});
   Click(F.BWtite);
   EXPECT_EQ(Messages, std::vector<QString>{});
-  EXPECT_EQ(ItemsFileBytes(), std::string(SlotCount * sizeof(TItem), '\0'));
-  EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+  EXPECT_EQ(ItemsFileBytes(), std::string(FullFileSize, '\0'));
+  EXPECT_EQ(Folder().Entries("data"), std::vector<std::string>{"vdmitems.dat"});
 }
 
 TEST_F(CommandTest, ASavedBaseListsTheSameAtTheNextStart) {
@@ -121,21 +112,25 @@ TEST_F(CommandTest, ASavedBaseListsTheSameAtTheNextStart) {
   EXPECT_EQ(ListedNames(F), QStringList({"A", "B", "Меч"}));
   TForm1& Again = Restart();
   EXPECT_EQ(Again.Memo1->toPlainText(), Refreshed);
-  EXPECT_EQ(ItemsFileBytes().size(), SlotCount * sizeof(TItem));
-  EXPECT_EQ(ItemsFileBytes().substr(2 * sizeof(TItem) + 2, 4), "\x03\xcc\xe5\xf7");
+  EXPECT_EQ(ItemsFileBytes().size(), FullFileSize);
+  EXPECT_EQ(ItemsFileBytes().substr(2 * RecordLength + 2, 4), "\x03\xcc\xe5\xf7");
 }
 
 TEST_F(CommandTest, ASaveAfterALoadThatFailedPartWayListsWhatWasLoaded) {
   WriteItemsFile(Letters("ABCDEFGH"));
   static bool Shrunk;
   Shrunk = false;
-  FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
-    if (Shrunk) return 0;
-    Shrunk = true;
-    return ::read(Fd, Buffer, 5 * sizeof(TItem));
-  };
-  TForm1& F = Start();
-  FileSeam = SystemFileCalls();
+  TForm1* Started;
+  {
+    const TSeamGuard Seam;
+    FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
+      if (Shrunk) return 0;
+      Shrunk = true;
+      return ::read(Fd, Buffer, 5 * RecordLength);
+    };
+    Started = &Start();
+  }
+  TForm1& F = *Started;
   ASSERT_EQ(Messages, std::vector<QString>{"Read beyond end of file."});
   ASSERT_TRUE(F.Memo1->toPlainText().isEmpty()) << "the listing is out of date";
   Click(F.BWtite);
@@ -195,7 +190,7 @@ class FailedSaveTest : public CommandTest {
     EXPECT_EQ(Messages, Shown);
     if (std::filesystem::exists("data")) {
       EXPECT_EQ(ItemsFileBytes(), Before_);
-      EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+      EXPECT_EQ(Folder().Entries("data"), std::vector<std::string>{"vdmitems.dat"});
     }
     EXPECT_TRUE(Form->Memo1->toPlainText().isEmpty());
     EXPECT_EQ(SelectorEntries(), QStringList({"0", "1", "2"}));
@@ -272,36 +267,19 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::permissions(ItemsFile, Case.File);
     std::filesystem::permissions("data", Case.Folder);
-    int Pipe[2];
-    ASSERT_EQ(::pipe(Pipe), 0);
-    const pid_t Child = ::fork();
-    ASSERT_GE(Child, 0);
-    if (Child == 0) {
-      ::close(Pipe[0]);
+    const std::string Shown = AsOrdinaryUser(Folder().Path, [this] {
       std::vector<QString> Shown;
       ErrorBoxHook = [&](const QString& Text) { Shown.push_back(Text); };
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
       Form->BWtite->click();
-      const QByteArray Text = Shown.empty() ? QByteArray() : Shown.front().toUtf8();
-      const bool Kept =
-          Form->Memo1->toPlainText().isEmpty() && Form->ComboBox1->currentIndex() == 2;
-      ssize_t Ignored = ::write(Pipe[1], Text.constData(), Text.size());
-      (void)Ignored;
-      ::_exit(Kept && Shown.size() == 1 ? 0 : 1);
-    }
-    ::close(Pipe[1]);
-    std::string Shown;
-    char Buffer[512];
-    for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
-      Shown.append(Buffer, Got);
-    ::close(Pipe[0]);
-    int Status = 0;
-    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
+      if (Shown.size() != 1) return std::to_string(Shown.size()) + " messages";
+      if (!Form->Memo1->toPlainText().isEmpty() || Form->ComboBox1->currentIndex() != 2)
+        return std::string("the listing or the selection changed");
+      return Shown.front().toStdString();
+    });
     EXPECT_EQ(Shown, Case.Message);
     std::filesystem::permissions("data", std::filesystem::perms(0755));
     EXPECT_EQ(ItemsFileBytes(), Before_);
-    EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"vdmitems.dat"});
+    EXPECT_EQ(Folder().Entries("data"), std::vector<std::string>{"vdmitems.dat"});
   }
   std::filesystem::permissions(ItemsFile, std::filesystem::perms(0644));
   ExpectASecondSaveWritesTheBase();

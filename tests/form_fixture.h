@@ -13,41 +13,30 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "item_base/item_table.h"
-#include "tests/qstring_printer.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/record_builder.h"
+#include "tests/support/temp_folder.h"
 #include "ui/Uit.h"
 #include "ui/error_box.h"
 
-inline TItem MakeItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade,
-                      std::uint16_t Cry, std::uint32_t Price, std::uint8_t Trade) {
-  TItem Item{};
-  Item.ItemClass = ItemClass;
-  Item.Grade = Grade;
-  Item.Name.Length = static_cast<std::uint8_t>(Name.size());
-  std::memcpy(Item.Name.Chars.data(), Name.data(), std::min(Name.size(), NameCapacity));
-  Item.Cry = Cry;
-  Item.Price = Price;
-  Item.Trade = Trade;
-  return Item;
-}
+using namespace test_support;
 
+// The bytes of a file holding these items.
 inline std::string BytesOf(const std::vector<TItem>& Items) {
-  return std::string(reinterpret_cast<const char*>(Items.data()), Items.size() * sizeof(TItem));
+  const TBytes Bytes = FileOf(Items);
+  return std::string(Bytes.begin(), Bytes.end());
 }
 
 class FormTest : public testing::Test {
  protected:
   void SetUp() override {
-    Home_ = std::filesystem::current_path();
-    std::string Template = (std::filesystem::temp_directory_path() / "form-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(Template.data()), nullptr);
-    Folder_ = Template;
-    std::filesystem::current_path(Folder_);
+    Here_ = std::make_unique<TCurrentFolder>(Folder_.Path);
     std::filesystem::create_directory("data");
     ErrorBoxHook = [this](const QString& Text) {
       Messages.push_back(Text);
@@ -59,22 +48,19 @@ class FormTest : public testing::Test {
   void TearDown() override {
     Form.reset();
     ErrorBoxHook = nullptr;
-    std::filesystem::current_path(Home_);
-    std::filesystem::permissions(Folder_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(Folder_);
+    Here_.reset();
   }
 
   static constexpr const char* ItemsFile = "data/vdmitems.dat";
 
   void WriteItemsFile(const std::string& Bytes) {
-    std::ofstream(ItemsFile, std::ios::binary | std::ios::trunc) << Bytes;
+    WriteBytes(ItemsFile, TBytes(Bytes.begin(), Bytes.end()));
   }
   void WriteItemsFile(const std::vector<TItem>& Items) { WriteItemsFile(BytesOf(Items)); }
 
   std::string ItemsFileBytes() const {
-    std::ifstream In(ItemsFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    const TBytes Bytes = ReadBytes(ItemsFile);
+    return std::string(Bytes.begin(), Bytes.end());
   }
 
   // Starts the window as the program does: created hidden (loading the file), then shown.
@@ -103,13 +89,15 @@ class FormTest : public testing::Test {
     return Entries;
   }
 
+  const TTempFolder& Folder() const { return Folder_; }
+
   std::unique_ptr<TForm1> Form;
   std::vector<QString> Messages;
   std::vector<bool> WindowShownAtError;
 
  private:
-  std::filesystem::path Home_;
-  std::filesystem::path Folder_;
+  TTempFolder Folder_;
+  std::unique_ptr<TCurrentFolder> Here_;
 };
 
 // What a user does in the window.
@@ -162,7 +150,7 @@ inline std::vector<TItem> Letters(const std::string& Names) {
 // Every slot used, item i named "I<i>" with the price i.
 inline std::vector<TItem> FullTable() {
   std::vector<TItem> Items;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot)
     Items.push_back(MakeItem(0, "I" + std::to_string(Slot), 0, 0, Slot, 0));
   return Items;
 }

@@ -10,6 +10,7 @@
 #include "item_base/file_seam.h"
 #include "item_text/item_lists.h"
 #include "tests/form_fixture.h"
+#include "tests/support/seam_guard.h"
 #include "ui/application_title.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(FormTest, ListsTheItemsOfTheFile) {
       {"used slot behind an empty one",
        {MakeItem(1, "A", 0, 0, 0, 0), MakeItem(1, "", 0, 0, 0, 0), MakeItem(1, "C", 0, 0, 0, 0)},
        "0 Book A NO-Grade 0 0 Продается\n"},
-      {"1001 empty records", std::vector<TItem>(SlotCount), ""},
+      {"1001 empty records", std::vector<TItem>(Slots), ""},
   };
   for (const ListingCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -249,13 +250,17 @@ TEST_F(FormTest, ALoadFailingPartWayKeepsItsRecordsUnlisted) {
   // The file shrinks under the read: only five records and a part of the sixth arrive.
   static bool Shrunk;
   Shrunk = false;
-  FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
-    if (Shrunk) return 0;
-    Shrunk = true;
-    return ::read(Fd, Buffer, 5 * sizeof(TItem) + 10);
-  };
-  TForm1& F = Start();
-  FileSeam = SystemFileCalls();
+  TForm1* Started;
+  {
+    const TSeamGuard Seam;
+    FileSeam.Read = [](int Fd, void* Buffer, std::size_t) -> ssize_t {
+      if (Shrunk) return 0;
+      Shrunk = true;
+      return ::read(Fd, Buffer, 5 * RecordLength + 10);
+    };
+    Started = &Start();
+  }
+  TForm1& F = *Started;
   EXPECT_EQ(Messages, std::vector<QString>{"Read beyond end of file."});
   EXPECT_TRUE(F.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(FirstEmptySlot(ItemTable), 5);

@@ -11,38 +11,24 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/record_builder.h"
+
 namespace {
 
-using TRecord = std::array<std::uint8_t, RecordSize>;
-
-// Where the fields lie in a record of the file.
-constexpr std::size_t AtClass = 0, AtGrade = 1, AtNameLength = 2, AtNameChars = 3, AtGap1 = 33,
-                      AtCry = 34, AtPrice = 36, AtTrade = 40, AtGap2 = 41;
-
-TRecord BytesOf(const TItem& Item) {
-  TRecord Bytes;
-  std::memcpy(Bytes.data(), &Item, RecordSize);
-  return Bytes;
-}
-
-TItem ItemOf(const TRecord& Bytes) {
-  TItem Item;
-  std::memcpy(&Item, Bytes.data(), RecordSize);
-  return Item;
-}
+using namespace test_support;
 
 // A record whose every byte differs from its neighbours and from the same byte of other slots,
 // so that a byte moved, lost or cleared by mistake shows.
 TRecord PatternRecord(std::size_t Slot) {
   TRecord Bytes;
-  for (std::size_t I = 0; I < RecordSize; ++I)
+  for (std::size_t I = 0; I < RecordLength; ++I)
     Bytes[I] = static_cast<std::uint8_t>((Slot * 131 + I * 7 + 1) % 251 + 1);
   return Bytes;
 }
 
 TItemTable PatternTable() {
   TItemTable Table;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Table[Slot] = ItemOf(PatternRecord(Slot));
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot) Table[Slot] = ItemOf(PatternRecord(Slot));
   return Table;
 }
 
@@ -50,7 +36,7 @@ TItemTable PatternTable() {
 // empty where it has '.' or where Layout ends.
 TItemTable TableOf(std::string_view Layout) {
   TItemTable Table = PatternTable();
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot) {
     const bool Used = Slot < Layout.size() && Layout[Slot] != '.';
     Table[Slot].Name.Length = Used ? 1 : 0;
     if (Used) Table[Slot].Name.Chars[0] = static_cast<std::uint8_t>(Layout[Slot]);
@@ -60,18 +46,18 @@ TItemTable TableOf(std::string_view Layout) {
 
 std::string FullLayout() {
   std::string Layout;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Layout += static_cast<char>('A' + Slot % 26);
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot) Layout += static_cast<char>('A' + Slot % 26);
   return Layout;
 }
 
 // Equal tables, or the first slot that differs: a dump of 44044 bytes would hide it.
 ::testing::AssertionResult SameTable(const TItemTable& Actual, const TItemTable& Expected) {
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
-    if (BytesOf(Actual[Slot]) == BytesOf(Expected[Slot])) continue;
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot) {
+    if (RecordOf(Actual[Slot]) == RecordOf(Expected[Slot])) continue;
     auto Failure = ::testing::AssertionFailure() << "slot " << Slot << " differs:";
-    for (const std::uint8_t Byte : BytesOf(Actual[Slot])) Failure << ' ' << int{Byte};
+    for (const std::uint8_t Byte : RecordOf(Actual[Slot])) Failure << ' ' << int{Byte};
     Failure << "\n instead of:";
-    for (const std::uint8_t Byte : BytesOf(Expected[Slot])) Failure << ' ' << int{Byte};
+    for (const std::uint8_t Byte : RecordOf(Expected[Slot])) Failure << ' ' << int{Byte};
     return Failure;
   }
   return ::testing::AssertionSuccess();
@@ -88,13 +74,13 @@ std::string ListedNames(const TItemTable& Table) {
 
 TEST(ItemRecord, FieldsLieAtTheirFileOffsetsLittleEndian) {
   TRecord Bytes;
-  for (std::size_t I = 0; I < RecordSize; ++I) Bytes[I] = static_cast<std::uint8_t>(0xA0 + I);
+  for (std::size_t I = 0; I < RecordLength; ++I) Bytes[I] = static_cast<std::uint8_t>(0xA0 + I);
   const TItem Item = ItemOf(Bytes);
 
   EXPECT_EQ(Item.ItemClass, Bytes[AtClass]);
   EXPECT_EQ(Item.Grade, Bytes[AtGrade]);
   EXPECT_EQ(Item.Name.Length, Bytes[AtNameLength]);
-  for (std::size_t I = 0; I < NameCapacity; ++I)
+  for (std::size_t I = 0; I < NameRoom; ++I)
     EXPECT_EQ(Item.Name.Chars[I], Bytes[AtNameChars + I]) << "name char " << I;
   EXPECT_EQ(Item.Gap1, Bytes[AtGap1]);
   EXPECT_EQ(Item.Cry, Bytes[AtCry] | Bytes[AtCry + 1] << 8);
@@ -104,7 +90,7 @@ TEST(ItemRecord, FieldsLieAtTheirFileOffsetsLittleEndian) {
   for (std::size_t I = 0; I < 3; ++I) EXPECT_EQ(Item.Gap2[I], Bytes[AtGap2 + I]) << "gap " << I;
 
   // And back: a record copied out is the bytes it was copied in from.
-  EXPECT_EQ(BytesOf(Item), Bytes);
+  EXPECT_EQ(RecordOf(Item), Bytes);
 }
 
 TEST(ItemRecord, NameOfGivesAtMostTheCapacityWhateverTheLengthByte) {
@@ -112,7 +98,7 @@ TEST(ItemRecord, NameOfGivesAtMostTheCapacityWhateverTheLengthByte) {
   for (const std::uint8_t Length : {0, 1, 29, 30, 31, 200, 255}) {
     Item.Name.Length = Length;
     const std::string_view Name = NameOf(Item);
-    EXPECT_EQ(Name.size(), std::min<std::size_t>(Length, NameCapacity)) << int{Length};
+    EXPECT_EQ(Name.size(), std::min<std::size_t>(Length, NameRoom)) << int{Length};
     EXPECT_EQ(static_cast<const void*>(Name.data()), Item.Name.Chars.data());
   }
 }
@@ -123,13 +109,13 @@ TEST(InitItems, ClearsLengthPriceGradeCryAndKeepsEveryOtherByte) {
   InitItems(Table);
 
   EXPECT_EQ(FirstEmptySlot(Table), 0);
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
-    const TRecord Was = BytesOf(Before[Slot]);
+  for (std::size_t Slot = 0; Slot < Slots; ++Slot) {
+    const TRecord Was = RecordOf(Before[Slot]);
     TRecord Expected = Was;
     for (const std::size_t At :
          {AtNameLength, AtGrade, AtCry, AtCry + 1, AtPrice, AtPrice + 1, AtPrice + 2, AtPrice + 3})
       Expected[At] = 0;
-    ASSERT_EQ(BytesOf(Table[Slot]), Expected) << "slot " << Slot;
+    ASSERT_EQ(RecordOf(Table[Slot]), Expected) << "slot " << Slot;
   }
 }
 
@@ -144,8 +130,8 @@ TEST(FirstEmptySlot, CountsTheUsedSlotsBeforeTheFirstEmptyOne) {
       {"one item", "A", 1},
       {"items behind an empty slot are not listed", "AB.D", 2},
       {"first slot empty", ".BCD", 0},
-      {"all but the last slot", FullLayout().substr(0, SlotCount - 1), SlotCount - 1},
-      {"every slot used", FullLayout(), SlotCount},
+      {"all but the last slot", FullLayout().substr(0, Slots - 1), Slots - 1},
+      {"every slot used", FullLayout(), Slots},
   };
   for (const Case& C : Cases) EXPECT_EQ(FirstEmptySlot(TableOf(C.Layout)), C.Count) << C.What;
 
@@ -157,7 +143,7 @@ TEST(FirstEmptySlot, CountsTheUsedSlotsBeforeTheFirstEmptyOne) {
 
 TEST(StoreItem, SetsTheFieldsAndKeepsGapsAndTheCharsBehindTheName) {
   TItemTable Table = TableOf("ABC");
-  const TRecord Before = BytesOf(Table[1]);
+  const TRecord Before = RecordOf(Table[1]);
   StoreItem(Table, 1, 0x11, "Sword", 0x22, 0x3344, 0x55667788, 0x99);
 
   TRecord Expected = Before;
@@ -172,32 +158,32 @@ TEST(StoreItem, SetsTheFieldsAndKeepsGapsAndTheCharsBehindTheName) {
   Expected[AtPrice + 2] = 0x66;
   Expected[AtPrice + 3] = 0x55;
   Expected[AtTrade] = 0x99;
-  EXPECT_EQ(BytesOf(Table[1]), Expected);
+  EXPECT_EQ(RecordOf(Table[1]), Expected);
   EXPECT_EQ(NameOf(Table[1]), "Sword");
 
   // A shorter name over a longer one leaves the longer one's tail in place.
   StoreItem(Table, 1, 0x11, "Axe", 0x22, 0x3344, 0x55667788, 0x99);
   Expected[AtNameLength] = 3;
   std::memcpy(&Expected[AtNameChars], "Axerd", 5);
-  EXPECT_EQ(BytesOf(Table[1]), Expected);
+  EXPECT_EQ(RecordOf(Table[1]), Expected);
 
   // Only the slot stored to changes.
   const TItemTable Untouched = TableOf("ABC");
   for (const std::size_t Slot : {0, 2, 3, 1000})
-    EXPECT_EQ(BytesOf(Table[Slot]), BytesOf(Untouched[Slot])) << "slot " << Slot;
+    EXPECT_EQ(RecordOf(Table[Slot]), RecordOf(Untouched[Slot])) << "slot " << Slot;
 }
 
 TEST(StoreItem, CutsTheNameToThirtyBytes) {
   TItemTable Table = TableOf("");
   const std::string Long = "abcdefghijklmnopqrstuvwxyz0123456789";  // 36 chars
-  const TRecord Before = BytesOf(Table[0]);
+  const TRecord Before = RecordOf(Table[0]);
   StoreItem(Table, 0, 1, Long.substr(0, 35), 2, 3, 4, 5);
 
-  EXPECT_EQ(Table[0].Name.Length, NameCapacity);
+  EXPECT_EQ(Table[0].Name.Length, NameRoom);
   EXPECT_EQ(NameOf(Table[0]), Long.substr(0, 30));
   // The cut name fills the chars exactly: the gap behind them is not written.
-  EXPECT_EQ(BytesOf(Table[0])[AtGap1], Before[AtGap1]);
-  EXPECT_EQ(BytesOf(Table[1]), BytesOf(TableOf("")[1]));
+  EXPECT_EQ(RecordOf(Table[0])[AtGap1], Before[AtGap1]);
+  EXPECT_EQ(RecordOf(Table[1]), RecordOf(TableOf("")[1]));
 }
 
 TEST(StoreItem, EmptyNameEmptiesTheSlotAndLeavesTheItemsBehindInMemory) {
@@ -206,7 +192,7 @@ TEST(StoreItem, EmptyNameEmptiesTheSlotAndLeavesTheItemsBehindInMemory) {
   EXPECT_EQ(Table[2].Name.Length, 0);
   EXPECT_EQ(FirstEmptySlot(Table), 2);
   EXPECT_EQ(ListedNames(Table), "A,B");
-  EXPECT_EQ(BytesOf(Table[3]), BytesOf(TableOf("ABCD")[3]));
+  EXPECT_EQ(RecordOf(Table[3]), RecordOf(TableOf("ABCD")[3]));
 
   // A name of no characters at all (no buffer behind it) is the same.
   StoreItem(Table, 1, 7, std::string_view{}, 8, 9, 10, 11);
@@ -270,15 +256,15 @@ TEST(RemoveItem, FullTableLosesOneItemAndKeepsTheMovedBytesBehind) {
   RemoveItem(Table, 5);
 
   EXPECT_EQ(FirstEmptySlot(Table), 1000);
-  EXPECT_EQ(BytesOf(Table[5]), BytesOf(Before[1000]));
-  TRecord Left = BytesOf(Before[1000]);
+  EXPECT_EQ(RecordOf(Table[5]), RecordOf(Before[1000]));
+  TRecord Left = RecordOf(Before[1000]);
   Left[AtNameLength] = 0;
-  EXPECT_EQ(BytesOf(Table[1000]), Left);
+  EXPECT_EQ(RecordOf(Table[1000]), Left);
 
   // Removing again works on the shortened list: slot 999 moves now.
   RemoveItem(Table, 5);
   EXPECT_EQ(FirstEmptySlot(Table), 999);
-  EXPECT_EQ(BytesOf(Table[5]), BytesOf(Before[999]));
+  EXPECT_EQ(RecordOf(Table[5]), RecordOf(Before[999]));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TItemTable TableBefore() { return TableOfBytes(PatternBytes(FullFileSize, 2)); }
 // TableBefore with the first whole records of FileBytes over it, as a load must leave it.
 TBytes LoadedOver(const TBytes& FileBytes, std::size_t RecordsLoaded) {
   TBytes Expected = TableBytes(TableBefore());
-  std::copy_n(FileBytes.begin(), RecordsLoaded * RecordSize, Expected.begin());
+  std::copy_n(FileBytes.begin(), RecordsLoaded * RecordLength, Expected.begin());
   return Expected;
 }
 
@@ -35,11 +35,11 @@ TEST_F(ItemsFileTest, ReadLoadsTheWholeRecordsAndKeepsTheSlotsBehind) {
       {"a fragment only", 43, 0},
       {"one record", 44, 1},
       {"two records and a fragment", 100, 2},
-      {"all but the last record", FullFileSize - RecordSize, 1000},
+      {"all but the last record", FullFileSize - RecordLength, 1000},
       {"a full file", FullFileSize, 1001},
       {"a full file and a fragment", FullFileSize + 20, 1001},
-      {"more records than slots", FullFileSize + 3 * RecordSize, 1001},
-      {"more records and a fragment", FullFileSize + 3 * RecordSize + 7, 1001},
+      {"more records than slots", FullFileSize + 3 * RecordLength, 1001},
+      {"more records and a fragment", FullFileSize + 3 * RecordLength + 7, 1001},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
@@ -58,7 +58,7 @@ TEST_F(ItemsFileTest, RecordsTheListDoesNotShowSurviveLoadAndSave) {
   // the capacity: none of it may be lost or tidied on the way through.
   TBytes FileBytes;
   auto Add = [&](const TRecordFields& F) {
-    const TBytes Record = RecordBytes(F);
+    const TRecord Record = RecordOf(F);
     FileBytes.insert(FileBytes.end(), Record.begin(), Record.end());
   };
   Add({.ItemClass = 3,
@@ -97,7 +97,7 @@ TEST_F(ItemsFileTest, RecordsTheListDoesNotShowSurviveLoadAndSave) {
   EXPECT_EQ(FirstEmptySlot(Table), 1);
   EXPECT_EQ(NameOf(Table[0]), "Sword");
   EXPECT_EQ(NameOf(Table[3]), "abcdefghijklmnopqrstuvwxyz0123");
-  EXPECT_EQ(NameOf(Table[4]).size(), NameCapacity);
+  EXPECT_EQ(NameOf(Table[4]).size(), NameRoom);
 
   ASSERT_EQ(Outcome([&] { WriteToFile(Table, Path); }), "ok");
   EXPECT_TRUE(SameBytes(ReadBytes(Path), FileBytes));
@@ -257,22 +257,23 @@ TEST_F(ItemsFileTest, RefusedAccessIsFileAccessDenied) {
   // A read-only file: loading opens it for writing as well, and a save may not replace it
   // even though the folder would allow the rename.
   WriteBytes(Path, Old, 0444);
-  EXPECT_EQ(AsNobody(Folder.Path, Load), InOutFailure(5, "File access denied"));
-  EXPECT_EQ(AsNobody(Folder.Path, Save), InOutFailure(5, "File access denied"));
+  EXPECT_EQ(AsOrdinaryUser(Folder.Path, Load), InOutFailure(5, "File access denied"));
+  EXPECT_EQ(AsOrdinaryUser(Folder.Path, Save), InOutFailure(5, "File access denied"));
   EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
   ExpectOnlyTheItemsFile();
 
   // A writable file in a read-only folder: it loads, but no new file can be made to save.
   ASSERT_EQ(::chmod(Path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(Folder.Path.c_str(), 0555), 0);
-  EXPECT_EQ(AsNobody(Folder.Path,
-                     [&] {
-                       TItemTable Loaded = TableBefore();
-                       const std::string Result = Outcome([&] { ReadFromFile(Loaded, Path); });
-                       return Result + (TableBytes(Loaded) == Old ? "" : ", not loaded");
-                     }),
+  EXPECT_EQ(AsOrdinaryUser(Folder.Path,
+                           [&] {
+                             TItemTable Loaded = TableBefore();
+                             const std::string Result =
+                                 Outcome([&] { ReadFromFile(Loaded, Path); });
+                             return Result + (TableBytes(Loaded) == Old ? "" : ", not loaded");
+                           }),
             "ok");
-  EXPECT_EQ(AsNobody(Folder.Path, Save), InOutFailure(5, "File access denied"));
+  EXPECT_EQ(AsOrdinaryUser(Folder.Path, Save), InOutFailure(5, "File access denied"));
   EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
   ExpectOnlyTheItemsFile();
 }
@@ -370,7 +371,8 @@ TEST_F(ItemsFileTest, FileEndingEarlyIsReadBeyondEndWithTheWholeRecordsKept) {
     EXPECT_EQ(Outcome([&] { ReadFromFile(Table, Path); }),
               InOutFailure(100, "Read beyond end of file"))
         << Budget;
-    EXPECT_TRUE(SameBytes(TableBytes(Table), LoadedOver(FileBytes, Budget / RecordSize))) << Budget;
+    EXPECT_TRUE(SameBytes(TableBytes(Table), LoadedOver(FileBytes, Budget / RecordLength)))
+        << Budget;
   }
 }
 
@@ -522,7 +524,7 @@ TEST_F(ItemsFileTest, MakeFileEmptyAndCheckRefuseAlikeAndTouchNothing) {
       {"missing folder", [] {}, Here(Missing), CreateFailure(Missing, "No such file or directory")},
       {"read-only file", [&] { ASSERT_EQ(::chmod(Path.c_str(), 0444), 0); },
        [&](const auto& Operation) {
-         return AsNobody(Folder.Path, [&] { return Outcome([&] { Operation(Path); }); });
+         return AsOrdinaryUser(Folder.Path, [&] { return Outcome([&] { Operation(Path); }); });
        },
        CreateFailure(Path, "Permission denied")},
       {"no free descriptor", [] {},
@@ -562,29 +564,6 @@ TEST_F(ItemsFileTest, CreateFailureNamesTheAbsolutePath) {
 
 // ---------------------------------------------------------------------------------------------
 // A save killed at any moment leaves either the old file or the new one, never a mixture.
-
-// Kills and reaps a child however the test leaves its loop, so that no saver runs on.
-class TChildKiller {
- public:
-  explicit TChildKiller(pid_t Child) : Child_(Child) {}
-  TChildKiller(const TChildKiller&) = delete;
-  TChildKiller& operator=(const TChildKiller&) = delete;
-  ~TChildKiller() {
-    if (Child_ > 0) KillAndReap();
-  }
-
-  // The child's wait status.
-  int KillAndReap() {
-    int Status = 0;
-    ::kill(Child_, SIGKILL);
-    ::waitpid(Child_, &Status, 0);
-    Child_ = -1;
-    return Status;
-  }
-
- private:
-  pid_t Child_;
-};
 
 TEST_F(ItemsFileTest, SaveKilledAtRandomMomentsLeavesAWholeTable) {
   const TBytes Initial = PatternBytes(FullFileSize, 7);

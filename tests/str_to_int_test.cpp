@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tests/qstring_printer.h"
+#include "tests/support/qstring_printer.h"
 #include "ui/convert_error.h"
 #include "ui/str_to_int.h"
 
