@@ -23,18 +23,26 @@ class TCodePage {
       char* OutAt = reinterpret_cast<char*>(&Out);
       std::size_t InLeft = 1, OutLeft = sizeof Out;
       const bool Defined = iconv(Converter, &InAt, &InLeft, &OutAt, &OutLeft) != std::size_t(-1);
-      Chars_[Byte] = Defined ? Out : U'\uFFFD';
-      if (Defined) Bytes_.insert(Out, static_cast<char>(Byte));
+      Defined_[Byte] = Defined;
+      // An undefined byte keeps its own number, which no defined byte of the page maps to.
+      Chars_[Byte] = Defined ? Out : char32_t(Byte);
+      Bytes_.insert(Chars_[Byte], static_cast<char>(Byte));
     }
     iconv_close(Converter);
   }
 
   // Every character of the code page lies in the Basic Multilingual Plane.
   char32_t CharOf(unsigned char Byte) const { return Chars_[Byte]; }
-  char ByteOf(char32_t Char) const { return Bytes_.value(Char, '?'); }
+  std::optional<char> ByteOf(char32_t Char) const {
+    const auto Found = Bytes_.constFind(Char);
+    if (Found == Bytes_.constEnd()) return std::nullopt;
+    return *Found;
+  }
+  bool IsDefined(unsigned char Byte) const { return Defined_[Byte]; }
 
  private:
   std::array<char32_t, 256> Chars_{};
+  std::array<bool, 256> Defined_{};
   QHash<char32_t, char> Bytes_;
 };
 
@@ -57,6 +65,19 @@ QString DecodeName(std::string_view Bytes) {
 std::string EncodeName(const QString& Text) {
   const TCodePage& CodePage = Windows1251();
   std::string Bytes;
-  for (const char32_t Char : Text.toUcs4()) Bytes += CodePage.ByteOf(Char);
+  for (const char32_t Char : Text.toUcs4()) Bytes += CodePage.ByteOf(Char).value_or('?');
   return Bytes;
 }
+
+std::optional<std::string> EncodeNameExactly(const QString& Text) {
+  const TCodePage& CodePage = Windows1251();
+  std::string Bytes;
+  for (const char32_t Char : Text.toUcs4()) {
+    const std::optional<char> Byte = CodePage.ByteOf(Char);
+    if (!Byte) return std::nullopt;
+    Bytes += *Byte;
+  }
+  return Bytes;
+}
+
+bool IsDefinedInCodePage(unsigned char Byte) { return Windows1251().IsDefined(Byte); }

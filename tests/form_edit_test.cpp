@@ -166,6 +166,21 @@ TEST_F(EditTest, ChoosingAnEntryLoadsItAndTickingDoesNot) {
   EXPECT_EQ(Messages, std::vector<QString>{});
 }
 
+TEST_F(EditTest, AnUnchangedStoreKeepsEveryNameByte) {
+  // 0x98 has no character in Windows-1251; a typed character the page lacks still becomes '?'.
+  const std::string Odd = "A\x98\xcc\x01z";
+  TForm1& F = StartWith({MakeItem(0, Odd, 0, 1, 1, 0), MakeItem(0, "B", 0, 1, 1, 0)});
+  TickEditMode();
+  Pick(F.ComboBox1, 0);
+  Click(F.BAddItem);
+  EXPECT_EQ(NameBytes(ItemTable[0]), Odd);
+  Pick(F.ComboBox1, 1);
+  TypeInto(F.EName, QStringLiteral("B\u00e9"));
+  Click(F.BAddItem);
+  EXPECT_EQ(NameBytes(ItemTable[1]), "B?");
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
 TEST_F(EditTest, APriceAboveTheSignedRangeDoesNotConvertBack) {
   TForm1& F = StartWith({MakeItem(0, "Dear", 0, 1, 4294967295u, 0)});
   TickEditMode();
