@@ -53,7 +53,7 @@ echo "Building the package in $source"
 arch=$(dpkg --print-architecture)
 deb=$work/vdmitems_${version}_$arch.deb
 changes=$work/vdmitems_${version}_$arch.changes
-[ -f "$deb" ] && [ -f "$changes" ] || fail "dpkg-buildpackage made no $(basename "$deb")"
+if [ ! -f "$deb" ] || [ ! -f "$changes" ]; then fail "dpkg-buildpackage made no $(basename "$deb")"; fi
 
 # The package's own files, as installed.
 unpacked=$work/unpacked
