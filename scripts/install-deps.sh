@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that are missing for running the program
-# ("run"), for building and running every test ("test") or for making the screenshot
-# ("screenshot").
+# ("run"), for building and running every test ("test"), for making the screenshot
+# ("screenshot") or for building and checking the Debian package ("package").
 set -euo pipefail
 
 run_packages=(g++ make cmake qt6-base-dev fonts-liberation2 fonts-dejavu-core)
@@ -10,12 +10,17 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang
 # xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
 # netpbm: cropping and PNG.
 screenshot_packages=("${run_packages[@]}" xvfb openbox x11-utils x11-apps netpbm)
+# dpkg-buildpackage and the package's Build-Depends; then the checkers of the package, its
+# desktop entry, its metadata and its manual pages.
+package_packages=("${run_packages[@]}" build-essential dpkg-dev debhelper fakeroot lintian
+                  desktop-file-utils appstream man-db)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   screenshot) wanted=("${screenshot_packages[@]}") ;;
-  *) echo "usage: $0 run|test|screenshot" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 run|test|screenshot|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -20,3 +20,5 @@ cmake --build "$build" -j"$(nproc)"
 # starting a session bus daemon that would outlive them.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The Debian package: built, checked, installed, started and removed again (plain run only).
+[ "${1:-}" = "--sanitize" ] || "$root/tests/package/package_test.sh"

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built and checked by scripts/package.sh, installed
+# with apt-get, started from its menu entry's Exec line in a new home on a virtual X display
+# (an item added and saved, then found again on the next start), started on a folder, and
+# removed again with what its installation brought in.
+#
+# Installing needs root or CI; elsewhere the test says so and passes without running.
+# Usage: tests/package/package_test.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if [ -z "${CI:-}" ]; then
+    echo "package_test: SKIP: installing the package needs root (or CI, with sudo)"
+    exit 0
+  fi
+  sudo=(sudo)
+fi
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
+
+if dpkg-query -W -f='${Status}' vdmitems 2>/dev/null | grep -q 'install ok installed'; then
+  # Someone's own installation is left alone; in CI one left behind is a failure.
+  echo "package_test: vdmitems is installed already; remove it first (apt-get purge vdmitems)" >&2
+  if [ -n "${CI:-}" ]; then exit 1; fi
+  echo "package_test: SKIP"
+  exit 0
+fi
+
+main_title='База предметов ~ Редактирование'
+box_title='Vardelmo ~ Items Base'
+desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.desktop
+timeout=20
+
+work=$(mktemp -d)
+started=()    # every process this test starts, ended by its id on the way out
+installed=()  # what the installation added, purged on the way out
+
+# Purges the package, then what its installation brought in when nothing else has come to
+# need it meanwhile (others may install packages on this machine at the same time).
+remove_installed() {
+  local -a others=() removing=()
+  local package
+  for package in "${installed[@]}"; do [ "$package" = vdmitems ] || others+=("$package"); done
+  installed=()
+  "${apt[@]}" purge vdmitems >"$work/purge.log" 2>&1 ||
+    { echo "package_test: apt-get purge vdmitems failed" >&2; cat "$work/purge.log" >&2; return 1; }
+  [ ${#others[@]} -gt 0 ] || return 0
+  mapfile -t removing < <(apt-get -s purge "${others[@]}" 2>/dev/null | awk '$1 == "Purg" { print $2 }')
+  if [ "$(printf '%s\n' "${removing[@]}" | sort)" != "$(printf '%s\n' "${others[@]}" | sort)" ]; then
+    echo "package_test: left installed, as other packages need them now: ${others[*]}" >&2
+    return 0
+  fi
+  "${apt[@]}" purge "${others[@]}" >>"$work/purge.log" 2>&1 ||
+    { echo "package_test: apt-get purge ${others[*]} failed" >&2; cat "$work/purge.log" >&2; return 1; }
+}
+
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  [ ${#installed[@]} -eq 0 ] || remove_installed || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "package_test: FAIL: $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+# wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds;
+# the end of the running program ($running) also ends the wait.
+running=
+wait_until() {
+  local what=$1 deadline=$((SECONDS + timeout))
+  shift
+  until "$@"; do
+    if [ -n "$running" ] && ! kill -0 "$running" 2>/dev/null; then
+      fail "the program ended while waiting for $what"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+size_is() { [ "$(stat -c %s "$1")" -eq "$2" ]; }
+clipboard_has() {
+  "$helper" clipboard >"$work/clipboard.log" 2>&1 || true
+  [ "$(cat "$work/clipboard.log")" = "$1" ]
+}
+focus() {
+  xdotool windowfocus "$1"
+  wait_until "the keyboard focus in window $1" has_focus "$1"
+}
+
+# start_from_menu NAME [FOLDER]: runs the desktop entry's Exec line as a desktop does, %f
+# standing for FOLDER or for nothing, in the new user's environment alone. The launcher
+# execs the window, so the id in $running is the window program's.
+start_from_menu() {
+  local name=$1 word
+  local -a command=()
+  for word in $exec_line; do
+    case $word in
+      %f) [ $# -lt 2 ] || command+=("$2") ;;
+      %*) fail "the Exec line has a field code this test does not know: $word" ;;
+      *) command+=("$word") ;;
+    esac
+  done
+  env -i "${session[@]}" "${command[@]}" >"$work/$name.log" 2>&1 &
+  running=$!
+  started+=("$running")
+}
+
+stop_program() {
+  local pid=$running
+  running=
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  local kept=() other
+  for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
+  started=("${kept[@]}")
+}
+
+# The program's working folder and the environment it was given, as the system sees them.
+cwd_of() { readlink "/proc/$1/cwd"; }
+env_of() { tr '\0' '\n' <"/proc/$1/environ" | sed -n "s/^$2=//p"; }
+expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }
+
+# --- Build, check and install ---------------------------------------------------------------
+
+"$root/scripts/install-deps.sh" test
+"$root/scripts/package.sh" || fail "scripts/package.sh failed"
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+deb=$root/dist/vdmitems_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no package at $deb"
+
+# What apt is about to add, so that exactly that is taken away again.
+mapfile -t adding < <("${sudo[@]}" apt-get -s -o DPkg::Lock::Timeout=600 install "$deb" 2>/dev/null |
+                      awk '$1 == "Inst" { print $2 }')
+[ ${#adding[@]} -gt 0 ] || fail "apt-get would install nothing from $deb"
+installed=("${adding[@]}")
+"${apt[@]}" install "$deb" >"$work/install.log" 2>&1 || fail "apt-get install $deb failed"
+dpkg-query -W -f='${Status}' vdmitems | grep -q 'install ok installed' ||
+  fail "vdmitems is not installed after apt-get install"
+
+for file in /usr/bin/vdmitems /usr/libexec/vdmitems/vdmitems; do
+  [ -x "$file" ] || fail "the package has no program $file"
+done
+for file in "$desktop_file" /usr/share/icons/hicolor/scalable/apps/org.vardelmo.ItemsBase.svg \
+            /usr/share/metainfo/org.vardelmo.ItemsBase.metainfo.xml; do
+  [ -f "$file" ] || fail "the package has no $file"
+done
+expect "vdmitems --version" "$(vdmitems --version)" "vdmitems $version"
+# The manual page from the package renders without a warning (images may leave installed
+# manual pages out, so it is read from the package itself).
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man1/vdmitems.1.gz | gzip -d >"$work/vdmitems.1"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/vdmitems.1" >"$work/man.txt" 2>"$work/man-warnings.log" ||
+  fail "man could not render vdmitems(1)"
+[ ! -s "$work/man-warnings.log" ] || fail "man warns about vdmitems(1)"
+grep -q 'edit a base of game equipment items' "$work/man.txt" || fail "vdmitems(1) lacks its NAME line"
+if [ -d "$root/tool" ]; then
+  [ -x /usr/bin/vdmitems-tool ] || fail "the package has no /usr/bin/vdmitems-tool"
+  vdmitems-tool --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
+  dpkg-deb -c "$deb" | grep -q '/usr/share/man/man1/vdmitems-tool\.1\.gz$' ||
+    fail "the package has no manual page vdmitems-tool(1)"
+fi
+
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+expect "the desktop entry's Exec line" "$exec_line" "vdmitems --menu %f"
+
+# --- A new user on a display, in what looks like a Wayland session with XWayland -------------
+
+helper=$work/x11_helper
+cc -O2 -o "$helper" "$root/tests/e2e/x11_helper.c" -lX11 || fail "could not build x11_helper"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+started+=($!)
+xvfb=$!
+display_ready() {
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+  grep -q '^[0-9][0-9]*$' "$work/display"
+}
+wait_until "Xvfb" display_ready
+display=$(cat "$work/display")
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+home=$work/home
+data_home=$work/data-home
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+# A Wayland session with XWayland, as GNOME's: the launcher is to run the window on the X
+# display, where its stay-on-top hint and place are honoured.
+session=(HOME="$home" XDG_DATA_HOME="$data_home" XDG_CONFIG_HOME="$home/.config"
+         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/bin:/bin
+         DISPLAY="$DISPLAY" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland
+         LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
+base=$data_home/vdmitems
+items=$base/data/vdmitems.dat
+
+# --- First start from the menu: an empty base of the user's own -----------------------------
+
+start_from_menu first
+wait_until "the window \"$main_title\"" window_shown "$main_title"
+window_shown "$box_title" && fail "the first start showed an error box"
+pid=$running
+expect "the window program" "$(readlink "/proc/$pid/exe")" /usr/libexec/vdmitems/vdmitems
+expect "the window's folder" "$(cwd_of "$pid")" "$base"
+expect "the window's Qt platform" "$(env_of "$pid" QT_QPA_PLATFORM)" xcb
+if [ ! -f "$items" ] || ! size_is "$items" 0; then fail "the first start made no empty $items"; fi
+expect "the base folder's mode" "$(stat -c %a "$base")" 700
+expect "the items file's mode" "$(stat -c %a "$items")" 600
+[ ! -e "$home/.local/share/vdmitems" ] || fail "the launcher ignored XDG_DATA_HOME"
+
+# Add the editor's item under a name of our own and save; the name box has the focus.
+focus "$(visible_window "$main_title")"
+xdotool type --delay 30 Zweihander
+xdotool key --delay 30 Tab Tab Tab space Tab Tab space
+wait_until "the saved base of 44044 bytes" size_is "$items" 44044
+stop_program
+
+# --- Second start from the menu: the same base ----------------------------------------------
+
+start_from_menu second
+wait_until "the window \"$main_title\" on the second start" window_shown "$main_title"
+window_shown "$box_title" && fail "the second start showed an error box"
+focus "$(visible_window "$main_title")"
+# Tab past Cry, Price and the add button into the listing; copy all of it.
+xdotool key --delay 30 Tab Tab Tab Tab ctrl+a ctrl+c
+wait_until "the saved item in the listing" clipboard_has '0 Blunt Zweihander NO-Grade 1500 2215248 Продается'
+stop_program
+size_is "$items" 44044 || fail "the second start changed the base"
+
+# --- A folder, as a file manager's "Open with" gives it: used as it is ----------------------
+
+folder=$work/a\ folder
+mkdir "$folder"
+start_from_menu folder "$folder"
+wait_until "the error box \"$box_title\" for a folder without data" window_shown "$box_title"
+expect "the window's folder" "$(cwd_of "$running")" "$folder"
+focus "$(visible_window "$box_title")"
+xdotool key Return
+wait_until "the window \"$main_title\" after the error box" window_shown "$main_title"
+stop_program
+[ -z "$(ls -A "$folder")" ] || fail "a start on a folder made something in it"
+size_is "$items" 44044 || fail "a start on another folder changed the user's base"
+
+# --- Removed again ---------------------------------------------------------------------------
+
+remove_installed || fail "could not remove the package"
+! dpkg-query -W -f='${Status}' vdmitems 2>/dev/null | grep -q 'install ok installed' ||
+  fail "vdmitems is still installed after apt-get purge"
+if [ -e /usr/bin/vdmitems ] || [ -e /usr/libexec/vdmitems ]; then
+  fail "apt-get purge left the programs behind"
+fi
+
+echo "package_test: PASS"
