@@ -1,0 +1,79 @@
+#include "tool/csv_reader.h"
+
+namespace {
+
+class TCsvScanner {
+ public:
+  explicit TCsvScanner(QByteArrayView Text) : Text_(Text) {}
+
+  QList<TCsvRecord> Records() {
+    QList<TCsvRecord> Records;
+    while (At_ < Text_.size()) Records << Record();
+    return Records;
+  }
+
+ private:
+  bool AtEnd() const { return At_ >= Text_.size(); }
+  char Peek(qsizetype Ahead = 0) const {
+    return At_ + Ahead < Text_.size() ? Text_[At_ + Ahead] : '\0';
+  }
+  bool AtLineEnd() const { return Peek() == '\n' || (Peek() == '\r' && Peek(1) == '\n'); }
+  bool AtFieldEnd() const { return AtEnd() || Peek() == ',' || AtLineEnd(); }
+
+  void Fail(TCsvRecord& Record, const char* Why) {
+    if (Record.Error.isEmpty()) Record.Error = QString::fromLatin1(Why);
+  }
+
+  TCsvRecord Record() {
+    TCsvRecord Record;
+    Record.Line = Line_;
+    for (;;) {
+      Record.Fields << Field(Record);
+      if (!AtEnd() && Peek() == ',') {
+        ++At_;
+        continue;
+      }
+      break;
+    }
+    if (!AtEnd()) {
+      At_ += Peek() == '\r' ? 2 : 1;
+      ++Line_;
+    }
+    return Record;
+  }
+
+  QByteArray Field(TCsvRecord& Record) {
+    QByteArray Field;
+    if (Peek() == '"') {
+      ++At_;
+      for (;;) {
+        if (AtEnd()) {
+          Fail(Record, "a quoted field is not closed");
+          return Field;
+        }
+        const char Char = Text_[At_++];
+        if (Char == '"') {
+          if (Peek() != '"') break;
+          ++At_;
+        }
+        if (Char == '\n') ++Line_;
+        Field += Char;
+      }
+      if (!AtFieldEnd()) Fail(Record, "text follows a closing quote");
+    }
+    // Unquoted text, or what follows a closing quote against the rules.
+    while (!AtFieldEnd()) {
+      if (Peek() == '"') Fail(Record, "a quote inside a field that does not start with one");
+      Field += Text_[At_++];
+    }
+    return Field;
+  }
+
+  QByteArrayView Text_;
+  qsizetype At_ = 0;
+  int Line_ = 1;
+};
+
+}  // namespace
+
+QList<TCsvRecord> ReadCsv(QByteArrayView Text) { return TCsvScanner(Text).Records(); }

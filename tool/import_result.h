@@ -1,0 +1,30 @@
+// What an import makes of its input: a table, or the messages that refuse it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+
+#include "item_base/item_table.h"
+#include "tool/item_fields.h"
+
+struct TImport {
+  // Starts with every byte zero: the base holds only what the input gives.
+  TItemTable Table{};
+  // Each "<place>: <message>"; any error refuses the whole input.
+  QStringList Errors;
+  QStringList Warnings;
+  // Where each stored item came from, as the messages name it.
+  std::map<std::uint16_t, QString> Places;
+
+  bool Accepted() const { return Errors.isEmpty(); }
+};
+
+// Stores an item whose fields were all read without a problem into its slot.
+void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields);
+
+// Warns of every stored item that lies behind an empty slot, which the window neither lists
+// nor reaches.
+void WarnOfUnlistedItems(TImport& Import);
