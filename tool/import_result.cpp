@@ -1,5 +1,7 @@
 #include "tool/import_result.h"
 
+#include <iterator>
+
 void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields) {
   StoreItem(Table, *Fields.SlotNumber, *Fields.ItemClassValue, *Fields.NameBytes,
             *Fields.GradeValue, *Fields.CryValue, *Fields.PriceValue, *Fields.TradeValue);
@@ -7,12 +9,17 @@ void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields) {
 
 void WarnOfUnlistedItems(TImport& Import) {
   const std::uint16_t FirstEmpty = FirstEmptySlot(Import.Table);
-  for (const auto& [Slot, Place] : Import.Places)
-    if (Slot > FirstEmpty && IsUsed(Import.Table[Slot]))
-      Import.Warnings << QStringLiteral(
-                             "%1: warning: slot %2 lies behind the empty slot %3: it is saved, "
-                             "but the window neither lists nor reaches it")
-                             .arg(Place)
-                             .arg(Slot)
-                             .arg(FirstEmpty);
+  const auto First = Import.Places.upper_bound(FirstEmpty);
+  const auto Behind = std::distance(First, Import.Places.end());
+  if (Behind == 0) return;
+  // One line, however many: a base restored with its gaps would otherwise bury the rest.
+  const QString Which =
+      Behind == 1 ? QStringLiteral("slot %1 lies").arg(First->first)
+                  : QStringLiteral("slot %1 and %2 more lie").arg(First->first).arg(Behind - 1);
+  Import.Warnings << QStringLiteral(
+                         "%1: warning: %2 behind the empty slot %3: saved, but the window "
+                         "neither lists nor reaches %4")
+                         .arg(First->second, Which)
+                         .arg(FirstEmpty)
+                         .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }

@@ -38,6 +38,8 @@ class TItemFieldsReader {
   void Price(const QString& Text);
   void Trade(const QString& Text);
 
+  // A problem found outside these rules, kept in order with theirs.
+  void Refuse(const QString& Problem) { Problems_ << Problem; }
   const QStringList& Problems() const { return Problems_; }
 
   std::optional<std::uint16_t> SlotNumber;

@@ -218,45 +218,39 @@ class TJsonReader {
   }
 
   // The slot, also checked against the slots named before.
-  std::optional<std::uint16_t> Slot(const QString& Where, const QJsonObject& Object,
-                                    QStringList& Problems) {
-    TItemFieldsReader Fields;
-    Fields.Slot(TextOf(Object, u"slot", Problems).value_or(QString()));
-    Problems << Fields.Problems();
-    if (!Fields.SlotNumber) return std::nullopt;
+  void Slot(const QString& Where, const QJsonObject& Object, TItemFieldsReader& Fields) {
+    Field(Object, u"slot", Fields, &TItemFieldsReader::Slot);
+    if (!Fields.SlotNumber) return;
     const auto [Seen, New] = PlaceOfSlot_.try_emplace(*Fields.SlotNumber, Where);
-    if (!New) {
-      Problems << QStringLiteral("slot %1 is repeated (first in %2)")
+    if (New) return;
+    Fields.Refuse(QStringLiteral("slot %1 is repeated (first in %2)")
                       .arg(*Fields.SlotNumber)
-                      .arg(Seen->second);
-      return std::nullopt;
-    }
-    return Fields.SlotNumber;
+                      .arg(Seen->second));
+    Fields.SlotNumber.reset();
   }
 
-  // A member's text for the field rules; empty when it is missing, a problem when it is
-  // neither a string nor a number.
-  std::optional<QString> TextOf(const QJsonObject& Object, QStringView Name,
-                                QStringList& Problems) {
-    if (!Object.contains(Name)) return QString();
-    const auto Text = FieldText(Object.value(Name));
-    if (!Text) Problems << QStringLiteral("%1 is neither a string nor a number").arg(Name);
-    return Text;
+  // Reads a member by the field rules: a missing member as an empty field, a string or a number
+  // as its text; any other value is a problem of its own.
+  void Field(const QJsonObject& Object, QStringView Name, TItemFieldsReader& Fields,
+             void (TItemFieldsReader::*Read)(const QString&)) {
+    if (!Object.contains(Name)) return (Fields.*Read)(QString());
+    if (const auto Text = FieldText(Object.value(Name))) return (Fields.*Read)(*Text);
+    Fields.Refuse(QStringLiteral("%1 is neither a string nor a number").arg(Name));
   }
 
   void EmptySlot(const QString& Where, const QJsonValue& Value) {
     if (!Value.isObject()) return Refuse(Where, QStringLiteral("not a JSON object"));
     const QJsonObject Object = Value.toObject();
     OnlyKnownMembers(Where, Object, {"slot", "raw"});
-    QStringList Problems;
-    const auto SlotNumber = Slot(Where, Object, Problems);
+    TItemFieldsReader Fields;
+    Slot(Where, Object, Fields);
     const auto Record = RecordFromHex(Object.value(u"raw"));
     if (!Record)
-      Problems << QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits);
+      Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     else if (IsUsed(*Record))
-      Problems << QStringLiteral("raw gives a name length, but the slot is empty");
-    for (const QString& Problem : Problems) Refuse(Where, Problem);
-    if (Problems.isEmpty() && SlotNumber) Import_.Table[*SlotNumber] = *Record;
+      Fields.Refuse(QStringLiteral("raw gives a name length, but the slot is empty"));
+    for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
+    if (Fields.Problems().isEmpty()) Import_.Table[*Fields.SlotNumber] = *Record;
   }
 
   void Item(const QString& Where, const QJsonValue& Value) {
@@ -267,46 +261,44 @@ class TJsonReader {
           << "raw";
     OnlyKnownMembers(Where, Object, Known);
 
-    QStringList Problems;
     TItemFieldsReader Fields;
-    const auto SlotNumber = Slot(Where, Object, Problems);
-    Fields.SlotNumber = SlotNumber;
-    Fields.ItemClass(TextOf(Object, u"class", Problems).value_or(QString()));
+    Slot(Where, Object, Fields);
+    Field(Object, u"class", Fields, &TItemFieldsReader::ItemClass);
     if (!Object.contains(u"name"))
-      Problems << QStringLiteral("name is missing");
+      Fields.Refuse(QStringLiteral("name is missing"));
     else if (!Object.value(u"name").isString())
-      Problems << QStringLiteral("name is not a string");
+      Fields.Refuse(QStringLiteral("name is not a string"));
     else
       Fields.Name(Object.value(u"name").toString());
-    Fields.Grade(TextOf(Object, u"grade", Problems).value_or(QString()));
-    Fields.Cry(TextOf(Object, u"cry", Problems).value_or(QString()));
-    Fields.Price(TextOf(Object, u"price", Problems).value_or(QString()));
-    Fields.Trade(TextOf(Object, u"trade", Problems).value_or(QString()));
-    Problems << Fields.Problems();
+    Field(Object, u"grade", Fields, &TItemFieldsReader::Grade);
+    Field(Object, u"cry", Fields, &TItemFieldsReader::Cry);
+    Field(Object, u"price", Fields, &TItemFieldsReader::Price);
+    Field(Object, u"trade", Fields, &TItemFieldsReader::Trade);
 
     std::optional<std::uint8_t> Length;
     if (Object.contains(u"length")) {
       const QString Text = FieldText(Object.value(u"length")).value_or(QString());
       const auto Number = DecimalNumber(Text, 255);
       if (!Number || *Number <= NameCapacity)
-        Problems << QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Text));
+        Fields.Refuse(QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Text)));
       else if (Fields.NameBytes && Fields.NameBytes->size() != NameCapacity)
-        Problems << QStringLiteral("a length above 30 needs a name of 30 characters");
+        Fields.Refuse(QStringLiteral("a length above 30 needs a name of 30 characters"));
       else
         Length = static_cast<std::uint8_t>(*Number);
     }
     std::optional<TItem> Record;
     if (Object.contains(u"raw")) {
       Record = RecordFromHex(Object.value(u"raw"));
-      if (!Record) Problems << QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits);
+      if (!Record) Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     }
 
-    for (const QString& Problem : Problems) Refuse(Where, Problem);
-    if (!Problems.isEmpty()) return;
-    if (Record) Import_.Table[*SlotNumber] = *Record;
+    for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
+    if (!Fields.Problems().isEmpty()) return;
+    const std::uint16_t Number = *Fields.SlotNumber;
+    if (Record) Import_.Table[Number] = *Record;
     StoreRead(Import_.Table, Fields);
-    if (Length) Import_.Table[*SlotNumber].Name.Length = *Length;
-    Import_.Places[*SlotNumber] = Input_ + QStringLiteral(": ") + Where;
+    if (Length) Import_.Table[Number].Name.Length = *Length;
+    Import_.Places[Number] = Input_ + QStringLiteral(": ") + Where;
   }
 
   TImport& Import_;
