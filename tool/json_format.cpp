@@ -19,20 +19,20 @@ namespace {
 constexpr int FormatVersion = 1;
 constexpr qsizetype RawDigits = 2 * RecordSize;
 
-// A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.
+// A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8. Every
+// byte of these lies below 0x80, so they can be escaped in the UTF-8 bytes.
 void AppendString(QByteArray& Text, const QString& Value) {
   Text += '"';
-  for (const QChar Char : Value) {
-    const char16_t Code = Char.unicode();
-    if (Code == u'"' || Code == u'\\') {
+  for (const char Byte : Value.toUtf8()) {
+    if (Byte == '"' || Byte == '\\') {
       Text += '\\';
-      Text += static_cast<char>(Code);
-    } else if (Code < 0x20) {
+      Text += Byte;
+    } else if (static_cast<unsigned char>(Byte) < 0x20) {
       char Escape[8];
-      std::snprintf(Escape, sizeof Escape, "\\u%04x", Code);
+      std::snprintf(Escape, sizeof Escape, "\\u%04x", Byte);
       Text += Escape;
     } else {
-      Text += QString(Char).toUtf8();
+      Text += Byte;
     }
   }
   Text += '"';
