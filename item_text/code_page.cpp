@@ -55,10 +55,11 @@ const TCodePage& Windows1251() {
 
 QString DecodeName(std::string_view Bytes) {
   const TCodePage& CodePage = Windows1251();
-  QString Text;
-  Text.reserve(static_cast<qsizetype>(Bytes.size()));
+  // Written in place: the listing and the export decode every name.
+  QString Text(static_cast<qsizetype>(Bytes.size()), Qt::Uninitialized);
+  QChar* Out = Text.data();
   for (const char Byte : Bytes)
-    Text += QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
+    *Out++ = QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
   return Text;
 }
 

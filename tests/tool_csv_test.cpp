@@ -195,13 +195,18 @@ TEST(CsvImportTest, NamesTheCharactersTheCodePageLacksWithoutReplacingThem) {
   const TImport Import = ImportCsv(
       "slot,class,name,grade,cry,price,trade\n"
       "0,Bow,\"日本\tß\",0,0,0,0\n"
-      "1,Bow,\"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ\",0,0,0,0\n",
+      "1,Bow,\"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ\",0,0,0,0\n"
+      "2,Bow,\"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀\",0,0,0,0\n",
       "in");
   EXPECT_EQ(Errors(Import),
             "in:2: name \"日本\\x09ß\" holds the characters \"日本ß\", which Windows-1251 lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" holds \"ﬀ\", which "
             "Windows-1251 lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" is 41 characters "
+            "long; at most 30 fit\n"
+            "in:4: name \"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀...\" holds \"😀\", which "
+            "Windows-1251 lacks\n"
+            "in:4: name \"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀...\" is 41 characters "
             "long; at most 30 fit\n");
 }
 

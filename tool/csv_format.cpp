@@ -15,10 +15,12 @@ namespace {
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char LineEnd[] = "\r\n";
 
-void AppendField(QByteArray& Row, const QString& Text) {
-  const QByteArray Bytes = Text.toUtf8();
-  if (!Bytes.contains(',') && !Bytes.contains('"') && !Bytes.contains('\n') &&
-      !Bytes.contains('\r')) {
+// A field in double quotes when it holds a comma, a quote or a line break.
+void AppendField(QByteArray& Row, QByteArrayView Bytes) {
+  const bool Plain = std::none_of(Bytes.begin(), Bytes.end(), [](char Byte) {
+    return Byte == ',' || Byte == '"' || Byte == '\n' || Byte == '\r';
+  });
+  if (Plain) {
     Row += Bytes;
     return;
   }
@@ -30,7 +32,7 @@ void AppendField(QByteArray& Row, const QString& Text) {
   Row += '"';
 }
 
-void AppendRow(QByteArray& Text, const std::array<QString, 7>& Fields) {
+void AppendRow(QByteArray& Text, const std::array<QByteArray, 7>& Fields) {
   for (std::size_t At = 0; At < Fields.size(); ++At) {
     if (At != 0) Text += ',';
     AppendField(Text, Fields[At]);
@@ -38,11 +40,10 @@ void AppendRow(QByteArray& Text, const std::array<QString, 7>& Fields) {
   Text += LineEnd;
 }
 
-QString Utf8OrNothing(const QByteArray& Bytes, bool& Valid) {
+bool IsUtf8(QByteArrayView Bytes) {
   QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString Text = Decoder(Bytes);
-  Valid = !Decoder.hasError();
-  return Text;
+  [[maybe_unused]] const QString Text = Decoder(Bytes);
+  return !Decoder.hasError();
 }
 
 }  // namespace
@@ -51,13 +52,15 @@ QByteArray ExportCsv(const TItemTable& Table) {
   QByteArray Text(ByteOrderMark);
   Text.reserve(64 * 1024);
   AppendRow(Text, {"slot", "class", "name", "grade", "cry", "price", "trade"});
+  const QList<QByteArray> Classes = Utf8Entries(ClassList), Grades = Utf8Entries(GradeList),
+                          Trades = Utf8Entries(TradeList);
   for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
     const TItem& Item = Table[Slot];
     if (!IsUsed(Item)) continue;
-    AppendRow(Text, {QString::number(Slot), ListValueText(ClassList, Item.ItemClass),
-                     DecodeName(NameOf(Item)), ListValueText(GradeList, Item.Grade),
-                     QString::number(Item.Cry), QString::number(Item.Price),
-                     ListValueText(TradeList, Item.Trade)});
+    AppendRow(Text, {QByteArray::number(static_cast<qulonglong>(Slot)),
+                     ListValueUtf8(Classes, Item.ItemClass), DecodeName(NameOf(Item)).toUtf8(),
+                     ListValueUtf8(Grades, Item.Grade), QByteArray::number(Item.Cry),
+                     QByteArray::number(Item.Price), ListValueUtf8(Trades, Item.Trade)});
   }
   return Text;
 }
@@ -82,8 +85,7 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
   Column.fill(-1);
   if (!Header.Error.isEmpty()) Refuse(Header.Line, Header.Error);
   for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
-    bool Valid = true;
-    const QString Name = Utf8OrNothing(Header.Fields[At], Valid);
+    const QString Name = QString::fromUtf8(Header.Fields[At]);
     const qsizetype Field = FieldNames.indexOf(Name.toLower());
     if (Field < 0)
       Refuse(Header.Line, QStringLiteral("unknown column %1").arg(Quoted(Name)));
@@ -97,6 +99,8 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
       Refuse(Header.Line, QStringLiteral("column \"%1\" is missing").arg(FieldNames[Field]));
   if (!Import.Errors.isEmpty()) return Import;
 
+  // Each field is checked on its own only when the whole input is not UTF-8.
+  const bool AllUtf8 = IsUtf8(Input);
   std::map<std::uint16_t, int> LineOfSlot;
   for (qsizetype At = 1; At < Records.size(); ++At) {
     const TCsvRecord& Record = Records[At];
@@ -117,9 +121,9 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
     std::array<QString, 7> Texts;
     bool AllValid = true;
     for (std::size_t Field = 0; Field < Texts.size(); ++Field) {
-      bool Valid = true;
-      Texts[Field] = Utf8OrNothing(Record.Fields[Column[Field]], Valid);
-      if (!Valid) {
+      const QByteArray& Bytes = Record.Fields[Column[Field]];
+      Texts[Field] = QString::fromUtf8(Bytes);
+      if (!AllUtf8 && !IsUtf8(Bytes)) {
         Refuse(Record.Line, QStringLiteral("%1 is not UTF-8 text").arg(FieldNames[Field]));
         AllValid = false;
       }
@@ -146,8 +150,8 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
     if (!Problems.isEmpty()) continue;
 
     StoreRead(Import.Table, Fields);
-    Import.Places[*Fields.SlotNumber] = Place(Record.Line);
+    Import.Sources[*Fields.SlotNumber] = Record.Line;
   }
-  if (Import.Accepted()) WarnOfUnlistedItems(Import);
+  if (Import.Accepted()) WarnOfUnlistedItems(Import, Place);
   return Import;
 }

@@ -42,30 +42,36 @@ class TCsvScanner {
     return Record;
   }
 
+  // Copies runs of plain bytes in one go: a field is mostly one run.
   QByteArray Field(TCsvRecord& Record) {
     QByteArray Field;
     if (Peek() == '"') {
       ++At_;
       for (;;) {
-        if (AtEnd()) {
+        const qsizetype Quote = Text_.indexOf('"', At_);
+        const qsizetype End = Quote < 0 ? Text_.size() : Quote;
+        const QByteArrayView Run = Text_.sliced(At_, End - At_);
+        Line_ += static_cast<int>(Run.count('\n'));
+        Field += Run;
+        At_ = End;
+        if (Quote < 0) {
           Fail(Record, "a quoted field is not closed");
           return Field;
         }
-        const char Char = Text_[At_++];
-        if (Char == '"') {
-          if (Peek() != '"') break;
-          ++At_;
-        }
-        if (Char == '\n') ++Line_;
-        Field += Char;
+        ++At_;
+        if (Peek() != '"') break;
+        Field += '"';
+        ++At_;
       }
       if (!AtFieldEnd()) Fail(Record, "text follows a closing quote");
     }
     // Unquoted text, or what follows a closing quote against the rules.
+    const qsizetype Start = At_;
     while (!AtFieldEnd()) {
       if (Peek() == '"') Fail(Record, "a quote inside a field that does not start with one");
-      Field += Text_[At_++];
+      ++At_;
     }
+    Field += Text_.sliced(Start, At_ - Start);
     return Field;
   }
 

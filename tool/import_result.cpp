@@ -7,10 +7,10 @@ void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields) {
             *Fields.GradeValue, *Fields.CryValue, *Fields.PriceValue, *Fields.TradeValue);
 }
 
-void WarnOfUnlistedItems(TImport& Import) {
+void WarnOfUnlistedItems(TImport& Import, const std::function<QString(int)>& PlaceOf) {
   const std::uint16_t FirstEmpty = FirstEmptySlot(Import.Table);
-  const auto First = Import.Places.upper_bound(FirstEmpty);
-  const auto Behind = std::distance(First, Import.Places.end());
+  const auto First = Import.Sources.upper_bound(FirstEmpty);
+  const auto Behind = std::distance(First, Import.Sources.end());
   if (Behind == 0) return;
   // One line, however many: a base restored with its gaps would otherwise bury the rest.
   const QString Which =
@@ -19,7 +19,7 @@ void WarnOfUnlistedItems(TImport& Import) {
   Import.Warnings << QStringLiteral(
                          "%1: warning: %2 behind the empty slot %3: saved, but the window "
                          "neither lists nor reaches %4")
-                         .arg(First->second, Which)
+                         .arg(PlaceOf(First->second), Which)
                          .arg(FirstEmpty)
                          .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }

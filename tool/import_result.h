@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "item_base/item_table.h"
@@ -16,8 +17,8 @@ struct TImport {
   // Each "<place>: <message>"; any error refuses the whole input.
   QStringList Errors;
   QStringList Warnings;
-  // Where each stored item came from, as the messages name it.
-  std::map<std::uint16_t, QString> Places;
+  // Where each stored item came from: its line, or its place in a list.
+  std::map<std::uint16_t, int> Sources;
 
   bool Accepted() const { return Errors.isEmpty(); }
 };
@@ -25,6 +26,6 @@ struct TImport {
 // Stores an item whose fields were all read without a problem into its slot.
 void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields);
 
-// Warns of every stored item that lies behind an empty slot, which the window neither lists
-// nor reaches.
-void WarnOfUnlistedItems(TImport& Import);
+// Warns of the stored items that lie behind an empty slot, which the window neither lists nor
+// reaches. PlaceOf names a source as the messages do.
+void WarnOfUnlistedItems(TImport& Import, const std::function<QString(int)>& PlaceOf);

@@ -4,8 +4,14 @@
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
 
-QString ListValueText(const QStringList& List, std::uint8_t Position) {
-  return Position < List.size() ? List[Position] : QString::number(Position);
+QList<QByteArray> Utf8Entries(const QStringList& List) {
+  QList<QByteArray> Entries;
+  for (const QString& Entry : List) Entries << Entry.toUtf8();
+  return Entries;
+}
+
+QByteArray ListValueUtf8(const QList<QByteArray>& Entries, std::uint8_t Position) {
+  return Position < Entries.size() ? Entries[Position] : QByteArray::number(Position);
 }
 
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max) {
@@ -31,17 +37,19 @@ std::optional<std::uint8_t> ListPosition(const QStringList& List, QStringView Te
 
 QString Quoted(const QString& Text) {
   constexpr qsizetype Longest = 40;
+  // By code points, so that a cut never splits a surrogate pair.
+  const QList<uint> Chars = Text.toUcs4();
   QString Shown(QChar(u'"'));
-  for (qsizetype At = 0; At < Text.size() && At < Longest; ++At) {
-    const QChar Char = Text[At];
-    if (Char.category() == QChar::Other_Control)
-      Shown += QStringLiteral("\\x%1").arg(Char.unicode(), 2, 16, QChar(u'0'));
-    else if (Char == u'"' || Char == u'\\')
-      Shown += QString(u'\\') + Char;
+  for (qsizetype At = 0; At < Chars.size() && At < Longest; ++At) {
+    const char32_t Char = Chars[At];
+    if (QChar::category(Char) == QChar::Other_Control)
+      Shown += QStringLiteral("\\x%1").arg(static_cast<uint>(Char), 2, 16, QChar(u'0'));
+    else if (Char == U'"' || Char == U'\\')
+      Shown += QString(u'\\') + QChar(Char);
     else
-      Shown += Char;
+      Shown += QString::fromUcs4(&Char, 1);
   }
-  if (Text.size() > Longest) Shown += QStringLiteral("...");
+  if (Chars.size() > Longest) Shown += QStringLiteral("...");
   return Shown + u'"';
 }
 
@@ -68,29 +76,36 @@ void TItemFieldsReader::Name(const QString& Text) {
     return;
   }
   // Nothing is replaced: a character the code page lacks would change the data.
-  QString Lacking;
-  qsizetype Bytes = 0;
-  for (const char32_t Char : Text.toUcs4()) {
-    ++Bytes;
-    const QString One = QString::fromUcs4(&Char, 1);
-    if (!EncodeNameExactly(One) && !Lacking.contains(One)) Lacking += One;
+  std::optional<std::string> Bytes = EncodeNameExactly(Text);
+  if (Bytes && Bytes->size() <= NameCapacity) {
+    NameBytes = std::move(Bytes);
+    return;
   }
-  bool Valid = true;
-  if (!Lacking.isEmpty()) {
+  const QList<uint> Chars = Text.toUcs4();
+  if (!Bytes) {
+    QString Lacking;
+    int Count = 0;
+    for (const char32_t Char : Chars) {
+      const QString One = QString::fromUcs4(&Char, 1);
+      if (!EncodeNameExactly(One) && !Lacking.contains(One)) {
+        Lacking += One;
+        ++Count;
+      }
+    }
     Problems_ << QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
-                     .arg(Quoted(Text), Lacking.size() == 1
+                     .arg(Quoted(Text), Count == 1
                                             ? Quoted(Lacking)
                                             : QStringLiteral("the characters ") + Quoted(Lacking));
-    Valid = false;
   }
-  if (Bytes > static_cast<qsizetype>(NameCapacity)) {
+  // One byte a character.
+  if (Chars.size() > static_cast<qsizetype>(NameCapacity)) {
     Problems_ << QStringLiteral("name %1 is %2 characters long; at most %3 fit")
                      .arg(Quoted(Text))
-                     .arg(Bytes)
+                     .arg(Chars.size())
                      .arg(NameCapacity);
-    Valid = false;
+    Bytes.reset();
   }
-  if (Valid) NameBytes = EncodeNameExactly(Text);
+  NameBytes = std::move(Bytes);
 }
 
 void TItemFieldsReader::Cry(const QString& Text) {

@@ -12,8 +12,11 @@
 // The header row's column names and the JSON members of an item, in export order.
 inline const QStringList FieldNames = {"slot", "class", "name", "grade", "cry", "price", "trade"};
 
+// The entries of a list in UTF-8, for writing many rows.
+QList<QByteArray> Utf8Entries(const QStringList& List);
+
 // A list position as its entry, or as its number when the list has no entry there.
-QString ListValueText(const QStringList& List, std::uint8_t Position);
+QByteArray ListValueUtf8(const QList<QByteArray>& Entries, std::uint8_t Position);
 
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);

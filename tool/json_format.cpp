@@ -5,11 +5,12 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSet>
-#include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
@@ -19,11 +20,11 @@ namespace {
 constexpr int FormatVersion = 1;
 constexpr qsizetype RawDigits = 2 * RecordSize;
 
-// A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8. Every
-// byte of these lies below 0x80, so they can be escaped in the UTF-8 bytes.
-void AppendString(QByteArray& Text, const QString& Value) {
+// A JSON string from UTF-8: quotes, backslashes and control characters escaped. Every byte of
+// these lies below 0x80, so they can be escaped in the UTF-8 bytes.
+void AppendString(QByteArray& Text, QByteArrayView Utf8) {
   Text += '"';
-  for (const char Byte : Value.toUtf8()) {
+  for (const char Byte : Utf8) {
     if (Byte == '"' || Byte == '\\') {
       Text += '\\';
       Text += Byte;
@@ -39,9 +40,9 @@ void AppendString(QByteArray& Text, const QString& Value) {
 }
 
 // A list position as its entry in a string, or as a bare number when the list has none there.
-void AppendListValue(QByteArray& Text, const QStringList& List, std::uint8_t Position) {
-  if (Position < List.size())
-    AppendString(Text, List[Position]);
+void AppendListValue(QByteArray& Text, const QList<QByteArray>& Entries, std::uint8_t Position) {
+  if (Position < Entries.size())
+    AppendString(Text, Entries[Position]);
   else
     Text += QByteArray::number(Position);
 }
@@ -79,6 +80,8 @@ QByteArray ExportJson(const TItemTable& Table) {
   QByteArray Text;
   Text.reserve(160 * 1024);
   Text += "{\n  \"version\": " + QByteArray::number(FormatVersion) + ",\n  \"items\": [";
+  const QList<QByteArray> Classes = Utf8Entries(ClassList), Grades = Utf8Entries(GradeList),
+                          Trades = Utf8Entries(TradeList);
   bool First = true;
   for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
     const TItem& Item = Table[Slot];
@@ -87,17 +90,17 @@ QByteArray ExportJson(const TItemTable& Table) {
     First = false;
     Text += QByteArray::number(static_cast<qulonglong>(Slot));
     AppendMember(Text, "class");
-    AppendListValue(Text, ClassList, Item.ItemClass);
+    AppendListValue(Text, Classes, Item.ItemClass);
     AppendMember(Text, "name");
-    AppendString(Text, DecodeName(NameOf(Item)));
+    AppendString(Text, DecodeName(NameOf(Item)).toUtf8());
     AppendMember(Text, "grade");
-    AppendListValue(Text, GradeList, Item.Grade);
+    AppendListValue(Text, Grades, Item.Grade);
     AppendMember(Text, "cry");
     Text += QByteArray::number(Item.Cry);
     AppendMember(Text, "price");
     Text += QByteArray::number(Item.Price);
     AppendMember(Text, "trade");
-    AppendListValue(Text, TradeList, Item.Trade);
+    AppendListValue(Text, Trades, Item.Trade);
     if (Item.Name.Length > NameCapacity) {
       AppendMember(Text, "length");
       Text += QByteArray::number(Item.Name.Length);
@@ -128,7 +131,11 @@ namespace {
 // (so that 1.5 or -1 fail as they would in CSV). Nothing for any other kind of value.
 std::optional<QString> FieldText(const QJsonValue& Value) {
   if (Value.isString()) return Value.toString();
-  if (Value.isDouble()) return Value.toVariant().toString();
+  if (Value.isDouble()) {
+    constexpr qint64 NotWhole = std::numeric_limits<qint64>::min();
+    const qint64 Whole = Value.toInteger(NotWhole);
+    return Whole != NotWhole ? QString::number(Whole) : QString::number(Value.toDouble(), 'g', 17);
+  }
   return std::nullopt;
 }
 
@@ -179,19 +186,48 @@ class TJsonReader {
     if (!Import_.Errors.isEmpty()) return;
 
     const QJsonArray Empty = Top.value(u"empty").toArray();
-    for (qsizetype At = 0; At < Empty.size(); ++At)
-      EmptySlot(QStringLiteral("empty[%1]").arg(At), Empty[At]);
+    for (qsizetype At = 0; At < Empty.size(); ++At) EmptySlot({"empty", At}, Empty[At]);
     const QJsonArray Items = Top.value(u"items").toArray();
-    for (qsizetype At = 0; At < Items.size(); ++At)
-      Item(QStringLiteral("items[%1]").arg(At), Items[At]);
-    if (Import_.Accepted()) WarnOfUnlistedItems(Import_);
+    for (qsizetype At = 0; At < Items.size(); ++At) Item({"items", At}, Items[At]);
+    if (Import_.Accepted())
+      WarnOfUnlistedItems(Import_, [this](int At) {
+        return Input_ + QStringLiteral(": ") + TPlace{"items", At}.Text();
+      });
   }
 
  private:
+  // An object's place in the input, "items[3]", told only when a message needs it.
+  struct TPlace {
+    const char* List;
+    qsizetype Index;
+    QString Text() const {
+      return QStringLiteral("%1[%2]").arg(QLatin1StringView(List)).arg(Index);
+    }
+  };
+
+  // The members an object may have, in the order of Names, each found once; Undefined for
+  // those it lacks.
+  template <std::size_t Count>
+  std::array<QJsonValue, Count> Members(const TPlace& Where, const QJsonObject& Object,
+                                        const std::array<QStringView, Count>& Names) {
+    std::array<QJsonValue, Count> Values;
+    Values.fill(QJsonValue(QJsonValue::Undefined));
+    for (auto Member = Object.begin(); Member != Object.end(); ++Member) {
+      const QString Key = Member.key();
+      const auto Found = std::find(Names.begin(), Names.end(), Key);
+      if (Found == Names.end())
+        Refuse(Where, QStringLiteral("unknown member %1").arg(Quoted(Key)));
+      else
+        Values[Found - Names.begin()] = Member.value();
+    }
+    return Values;
+  }
+
   void Refuse(const QString& Where, const QString& Message) {
     Import_.Errors << Input_ + QStringLiteral(": ") +
                           (Where.isEmpty() ? Message : Where + QStringLiteral(": ") + Message);
   }
+  void Refuse(const TPlace& Where, const QString& Message) { Refuse(Where.Text(), Message); }
 
   static std::pair<int, int> LineAndColumn(QByteArrayView Input, qsizetype Offset) {
     int Line = 1, Column = 1;
@@ -206,45 +242,33 @@ class TJsonReader {
     return {Line, Column};
   }
 
-  // Whether every member of Object is one of Known; each stranger is reported.
-  bool OnlyKnownMembers(const QString& Where, const QJsonObject& Object, const QStringList& Known) {
-    bool Clean = true;
-    for (auto Member = Object.begin(); Member != Object.end(); ++Member)
-      if (!Known.contains(Member.key())) {
-        Refuse(Where, QStringLiteral("unknown member %1").arg(Quoted(Member.key())));
-        Clean = false;
-      }
-    return Clean;
-  }
-
   // The slot, also checked against the slots named before.
-  void Slot(const QString& Where, const QJsonObject& Object, TItemFieldsReader& Fields) {
-    Field(Object, u"slot", Fields, &TItemFieldsReader::Slot);
+  void Slot(const TPlace& Where, const QJsonValue& Value, TItemFieldsReader& Fields) {
+    Field(u"slot", Value, Fields, &TItemFieldsReader::Slot);
     if (!Fields.SlotNumber) return;
     const auto [Seen, New] = PlaceOfSlot_.try_emplace(*Fields.SlotNumber, Where);
     if (New) return;
     Fields.Refuse(QStringLiteral("slot %1 is repeated (first in %2)")
                       .arg(*Fields.SlotNumber)
-                      .arg(Seen->second));
+                      .arg(Seen->second.Text()));
     Fields.SlotNumber.reset();
   }
 
   // Reads a member by the field rules: a missing member as an empty field, a string or a number
   // as its text; any other value is a problem of its own.
-  void Field(const QJsonObject& Object, QStringView Name, TItemFieldsReader& Fields,
-             void (TItemFieldsReader::*Read)(const QString&)) {
-    if (!Object.contains(Name)) return (Fields.*Read)(QString());
-    if (const auto Text = FieldText(Object.value(Name))) return (Fields.*Read)(*Text);
+  static void Field(QStringView Name, const QJsonValue& Value, TItemFieldsReader& Fields,
+                    void (TItemFieldsReader::*Read)(const QString&)) {
+    if (Value.isUndefined()) return (Fields.*Read)(QString());
+    if (const auto Text = FieldText(Value)) return (Fields.*Read)(*Text);
     Fields.Refuse(QStringLiteral("%1 is neither a string nor a number").arg(Name));
   }
 
-  void EmptySlot(const QString& Where, const QJsonValue& Value) {
+  void EmptySlot(const TPlace& Where, const QJsonValue& Value) {
     if (!Value.isObject()) return Refuse(Where, QStringLiteral("not a JSON object"));
-    const QJsonObject Object = Value.toObject();
-    OnlyKnownMembers(Where, Object, {"slot", "raw"});
+    const auto [SlotValue, RawValue] = Members<2>(Where, Value.toObject(), {u"slot", u"raw"});
     TItemFieldsReader Fields;
-    Slot(Where, Object, Fields);
-    const auto Record = RecordFromHex(Object.value(u"raw"));
+    Slot(Where, SlotValue, Fields);
+    const auto Record = RecordFromHex(RawValue);
     if (!Record)
       Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     else if (IsUsed(*Record))
@@ -253,31 +277,30 @@ class TJsonReader {
     if (Fields.Problems().isEmpty()) Import_.Table[*Fields.SlotNumber] = *Record;
   }
 
-  void Item(const QString& Where, const QJsonValue& Value) {
+  void Item(const TPlace& Where, const QJsonValue& Value) {
     if (!Value.isObject()) return Refuse(Where, QStringLiteral("not a JSON object"));
-    const QJsonObject Object = Value.toObject();
-    QStringList Known = FieldNames;
-    Known << "length"
-          << "raw";
-    OnlyKnownMembers(Where, Object, Known);
+    const auto [SlotValue, ClassValue, NameValue, GradeValue, CryValue, PriceValue, TradeValue,
+                LengthValue, RawValue] = Members<9>(Where, Value.toObject(),
+                                                    {u"slot", u"class", u"name", u"grade", u"cry",
+                                                     u"price", u"trade", u"length", u"raw"});
 
     TItemFieldsReader Fields;
-    Slot(Where, Object, Fields);
-    Field(Object, u"class", Fields, &TItemFieldsReader::ItemClass);
-    if (!Object.contains(u"name"))
+    Slot(Where, SlotValue, Fields);
+    Field(u"class", ClassValue, Fields, &TItemFieldsReader::ItemClass);
+    if (NameValue.isUndefined())
       Fields.Refuse(QStringLiteral("name is missing"));
-    else if (!Object.value(u"name").isString())
+    else if (!NameValue.isString())
       Fields.Refuse(QStringLiteral("name is not a string"));
     else
-      Fields.Name(Object.value(u"name").toString());
-    Field(Object, u"grade", Fields, &TItemFieldsReader::Grade);
-    Field(Object, u"cry", Fields, &TItemFieldsReader::Cry);
-    Field(Object, u"price", Fields, &TItemFieldsReader::Price);
-    Field(Object, u"trade", Fields, &TItemFieldsReader::Trade);
+      Fields.Name(NameValue.toString());
+    Field(u"grade", GradeValue, Fields, &TItemFieldsReader::Grade);
+    Field(u"cry", CryValue, Fields, &TItemFieldsReader::Cry);
+    Field(u"price", PriceValue, Fields, &TItemFieldsReader::Price);
+    Field(u"trade", TradeValue, Fields, &TItemFieldsReader::Trade);
 
     std::optional<std::uint8_t> Length;
-    if (Object.contains(u"length")) {
-      const QString Text = FieldText(Object.value(u"length")).value_or(QString());
+    if (!LengthValue.isUndefined()) {
+      const QString Text = FieldText(LengthValue).value_or(QString());
       const auto Number = DecimalNumber(Text, 255);
       if (!Number || *Number <= NameCapacity)
         Fields.Refuse(QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Text)));
@@ -287,8 +310,8 @@ class TJsonReader {
         Length = static_cast<std::uint8_t>(*Number);
     }
     std::optional<TItem> Record;
-    if (Object.contains(u"raw")) {
-      Record = RecordFromHex(Object.value(u"raw"));
+    if (!RawValue.isUndefined()) {
+      Record = RecordFromHex(RawValue);
       if (!Record) Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     }
 
@@ -298,12 +321,12 @@ class TJsonReader {
     if (Record) Import_.Table[Number] = *Record;
     StoreRead(Import_.Table, Fields);
     if (Length) Import_.Table[Number].Name.Length = *Length;
-    Import_.Places[Number] = Input_ + QStringLiteral(": ") + Where;
+    Import_.Sources[Number] = static_cast<int>(Where.Index);
   }
 
   TImport& Import_;
   QString Input_;
-  std::map<std::uint16_t, QString> PlaceOfSlot_;
+  std::map<std::uint16_t, TPlace> PlaceOfSlot_;
 };
 
 }  // namespace
