@@ -13,6 +13,7 @@ temporary folder) gets data/vdmitems.dat and the inputs for import.
 import argparse
 import os
 import random
+import resource
 import statistics
 import struct
 import subprocess
@@ -36,7 +37,14 @@ def full_base():
     return b"".join(records)
 
 
+def cpu_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed(command, folder):
+    """Wall-clock and CPU seconds (user and system) of one run."""
+    cpu = cpu_of_children()
     start = time.perf_counter()
     done = subprocess.run(command, cwd=folder, stdout=subprocess.DEVNULL,
                           stderr=subprocess.PIPE)
@@ -44,7 +52,7 @@ def timed(command, folder):
     if done.returncode != 0:
         sys.exit(f"tool_startup: {' '.join(command)} exited {done.returncode}: "
                  f"{done.stderr.decode(errors='replace')}")
-    return elapsed
+    return elapsed, cpu_of_children() - cpu
 
 
 def main():
@@ -69,18 +77,23 @@ def main():
         commands = [["list"], ["check"], ["export"], ["export", "--format", "json"],
                     ["import", "-o", "out.dat", "items.csv"],
                     ["import", "-o", "out.dat", "items.json"]]
-        print(f"{'command':<28} {'floor ms':>9} {'tool ms':>9} {'ratio':>6}   ({args.pairs} pairs)")
+        print(f"{args.pairs} pairs; medians in ms; ratio: median of the pairwise ratios")
+        print(f"{'command':<28} {'floor':>7} {'tool':>7} {'ratio':>6}   "
+              f"{'floor cpu':>9} {'tool cpu':>8} {'ratio':>6}")
         worst = 0.0
         for command in commands:
             pairs = []
             for _ in range(args.pairs + 1):
                 pairs.append((timed([floor], folder), timed([tool] + command, folder)))
             pairs = pairs[1:]  # the warm-up pair
-            ratio = statistics.median(t / f for f, t in pairs)
-            worst = max(worst, ratio)
-            print(f"{' '.join(command):<28} {statistics.median(f for f, _ in pairs) * 1e3:9.2f} "
-                  f"{statistics.median(t for _, t in pairs) * 1e3:9.2f} {ratio:6.2f}")
-        print(f"worst median ratio: {worst:.2f} (goal: 1.30 at most)")
+            wall = statistics.median(t[0] / f[0] for f, t in pairs)
+            cpu = statistics.median(t[1] / f[1] for f, t in pairs if f[1] > 0)
+            worst = max(worst, wall)
+            def median_ms(which, part):
+                return statistics.median(p[which][part] for p in pairs) * 1e3
+            print(f"{' '.join(command):<28} {median_ms(0, 0):7.2f} {median_ms(1, 0):7.2f} "
+                  f"{wall:6.2f}   {median_ms(0, 1):9.2f} {median_ms(1, 1):8.2f} {cpu:6.2f}")
+        print(f"worst wall-clock ratio: {worst:.2f} (goal: 1.30 at most)")
 
 
 if __name__ == "__main__":

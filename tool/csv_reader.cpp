@@ -27,6 +27,7 @@ class TCsvScanner {
   TCsvRecord Record() {
     TCsvRecord Record;
     Record.Line = Line_;
+    Record.Fields.reserve(8);
     for (;;) {
       Record.Fields << Field(Record);
       if (!AtEnd() && Peek() == ',') {
@@ -42,37 +43,52 @@ class TCsvScanner {
     return Record;
   }
 
-  // Copies runs of plain bytes in one go: a field is mostly one run.
+  // A field of plain bytes refers to them in Text; only one whose quotes are doubled inside is
+  // copied.
   QByteArray Field(TCsvRecord& Record) {
+    const qsizetype Start = At_;
     QByteArray Field;
+    bool Copied = false;
     if (Peek() == '"') {
       ++At_;
-      for (;;) {
+      for (qsizetype RunStart = At_;;) {
         const qsizetype Quote = Text_.indexOf('"', At_);
         const qsizetype End = Quote < 0 ? Text_.size() : Quote;
-        const QByteArrayView Run = Text_.sliced(At_, End - At_);
-        Line_ += static_cast<int>(Run.count('\n'));
-        Field += Run;
+        Line_ += static_cast<int>(Text_.sliced(At_, End - At_).count('\n'));
         At_ = End;
         if (Quote < 0) {
           Fail(Record, "a quoted field is not closed");
-          return Field;
+          return Copied ? Field + Text_.sliced(RunStart, At_ - RunStart).toByteArray()
+                        : Raw(RunStart, At_);
         }
         ++At_;
-        if (Peek() != '"') break;
-        Field += '"';
-        ++At_;
+        if (Peek() != '"') {
+          if (Copied)
+            Field += Text_.sliced(RunStart, End - RunStart);
+          else
+            Field = Raw(RunStart, End);
+          break;
+        }
+        // A doubled quote: one of them belongs to the field.
+        Field += Text_.sliced(RunStart, At_ - RunStart);
+        Copied = true;
+        RunStart = ++At_;
       }
-      if (!AtFieldEnd()) Fail(Record, "text follows a closing quote");
+      if (AtFieldEnd()) return Field;
+      Fail(Record, "text follows a closing quote");
     }
     // Unquoted text, or what follows a closing quote against the rules.
-    const qsizetype Start = At_;
+    const qsizetype Plain = At_;
     while (!AtFieldEnd()) {
       if (Peek() == '"') Fail(Record, "a quote inside a field that does not start with one");
       ++At_;
     }
-    Field += Text_.sliced(Start, At_ - Start);
-    return Field;
+    if (Plain == Start) return Raw(Start, At_);
+    return Field + Text_.sliced(Plain, At_ - Plain).toByteArray();
+  }
+
+  QByteArray Raw(qsizetype From, qsizetype To) const {
+    return QByteArray::fromRawData(Text_.data() + From, To - From);
   }
 
   QByteArrayView Text_;

@@ -17,5 +17,6 @@ struct TCsvRecord {
 };
 
 // Every record of Text, in order. A syntax error spoils only its own record, except an
-// unclosed quote, which takes the rest of the text.
+// unclosed quote, which takes the rest of the text. Most fields refer to the bytes of Text
+// without a copy, so Text must outlive the records.
 QList<TCsvRecord> ReadCsv(QByteArrayView Text);

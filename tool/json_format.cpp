@@ -24,18 +24,22 @@ constexpr qsizetype RawDigits = 2 * RecordSize;
 // these lies below 0x80, so they can be escaped in the UTF-8 bytes.
 void AppendString(QByteArray& Text, QByteArrayView Utf8) {
   Text += '"';
-  for (const char Byte : Utf8) {
+  qsizetype Run = 0;  // the start of the bytes not yet appended
+  for (qsizetype At = 0; At < Utf8.size(); ++At) {
+    const char Byte = Utf8[At];
+    if (Byte != '"' && Byte != '\\' && static_cast<unsigned char>(Byte) >= 0x20) continue;
+    Text += Utf8.sliced(Run, At - Run);
+    Run = At + 1;
     if (Byte == '"' || Byte == '\\') {
       Text += '\\';
       Text += Byte;
-    } else if (static_cast<unsigned char>(Byte) < 0x20) {
+    } else {
       char Escape[8];
       std::snprintf(Escape, sizeof Escape, "\\u%04x", Byte);
       Text += Escape;
-    } else {
-      Text += Byte;
     }
   }
+  Text += Utf8.sliced(Run);
   Text += '"';
 }
 
