@@ -101,7 +101,7 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
 
   // Each field is checked on its own only when the whole input is not UTF-8.
   const bool AllUtf8 = IsUtf8(Input);
-  std::map<std::uint16_t, int> LineOfSlot;
+  std::array<int, SlotCount> LineOfSlot{};  // 0: not named yet
   for (qsizetype At = 1; At < Records.size(); ++At) {
     const TCsvRecord& Record = Records[At];
     if (!Record.Error.isEmpty()) {
@@ -140,11 +140,13 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
     Fields.Trade(Texts[6]);
     QStringList Problems = Fields.Problems();
     if (Fields.SlotNumber) {
-      const auto [Seen, New] = LineOfSlot.try_emplace(*Fields.SlotNumber, Record.Line);
-      if (!New)
+      int& First = LineOfSlot[*Fields.SlotNumber];
+      if (First != 0)
         Problems << QStringLiteral("slot %1 is repeated (first on line %2)")
                         .arg(*Fields.SlotNumber)
-                        .arg(Seen->second);
+                        .arg(First);
+      else
+        First = Record.Line;
     }
     for (const QString& Problem : Problems) Refuse(Record.Line, Problem);
     if (!Problems.isEmpty()) continue;

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "item_base/item_table.h"
 #include "tool/item_fields.h"
@@ -17,10 +17,19 @@ struct TImport {
   // Each "<place>: <message>"; any error refuses the whole input.
   QStringList Errors;
   QStringList Warnings;
-  // Where each stored item came from: its line, or its place in a list.
-  std::map<std::uint16_t, int> Sources;
+  // Where the item in each slot came from (its line, or its place in a list); NoSource for
+  // a slot the input left alone.
+  static constexpr int NoSource = -1;
+  std::array<int, SlotCount> Sources = MakeNoSources();
 
   bool Accepted() const { return Errors.isEmpty(); }
+
+ private:
+  static std::array<int, SlotCount> MakeNoSources() {
+    std::array<int, SlotCount> None;
+    None.fill(NoSource);
+    return None;
+  }
 };
 
 // Stores an item whose fields were all read without a problem into its slot.

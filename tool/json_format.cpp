@@ -250,11 +250,14 @@ class TJsonReader {
   void Slot(const TPlace& Where, const QJsonValue& Value, TItemFieldsReader& Fields) {
     Field(u"slot", Value, Fields, &TItemFieldsReader::Slot);
     if (!Fields.SlotNumber) return;
-    const auto [Seen, New] = PlaceOfSlot_.try_emplace(*Fields.SlotNumber, Where);
-    if (New) return;
+    std::optional<TPlace>& First = PlaceOfSlot_[*Fields.SlotNumber];
+    if (!First) {
+      First = Where;
+      return;
+    }
     Fields.Refuse(QStringLiteral("slot %1 is repeated (first in %2)")
                       .arg(*Fields.SlotNumber)
-                      .arg(Seen->second.Text()));
+                      .arg(First->Text()));
     Fields.SlotNumber.reset();
   }
 
@@ -330,7 +333,7 @@ class TJsonReader {
 
   TImport& Import_;
   QString Input_;
-  std::map<std::uint16_t, TPlace> PlaceOfSlot_;
+  std::array<std::optional<TPlace>, SlotCount> PlaceOfSlot_;
 };
 
 }  // namespace
