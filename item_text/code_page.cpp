@@ -34,6 +34,8 @@ class TCodePage {
   // Every character of the code page lies in the Basic Multilingual Plane.
   char32_t CharOf(unsigned char Byte) const { return Chars_[Byte]; }
   std::optional<char> ByteOf(char32_t Char) const {
+    // ASCII is its own byte; only the upper half needs the table.
+    if (Char < 0x80) return static_cast<char>(Char);
     const auto Found = Bytes_.constFind(Char);
     if (Found == Bytes_.constEnd()) return std::nullopt;
     return *Found;
@@ -55,10 +57,11 @@ const TCodePage& Windows1251() {
 
 QString DecodeName(std::string_view Bytes) {
   const TCodePage& CodePage = Windows1251();
-  QString Text;
-  Text.reserve(static_cast<qsizetype>(Bytes.size()));
+  // Written in place: the listing and the export decode every name.
+  QString Text(static_cast<qsizetype>(Bytes.size()), Qt::Uninitialized);
+  QChar* Out = Text.data();
   for (const char Byte : Bytes)
-    Text += QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
+    *Out++ = QChar(static_cast<char16_t>(CodePage.CharOf(static_cast<unsigned char>(Byte))));
   return Text;
 }
 
@@ -72,8 +75,11 @@ std::string EncodeName(const QString& Text) {
 std::optional<std::string> EncodeNameExactly(const QString& Text) {
   const TCodePage& CodePage = Windows1251();
   std::string Bytes;
-  for (const char32_t Char : Text.toUcs4()) {
-    const std::optional<char> Byte = CodePage.ByteOf(Char);
+  Bytes.reserve(static_cast<std::size_t>(Text.size()));
+  // No character of the code page needs a surrogate pair, so half of one has no byte.
+  for (const QChar Char : Text) {
+    if (Char.isSurrogate()) return std::nullopt;
+    const std::optional<char> Byte = CodePage.ByteOf(Char.unicode());
     if (!Byte) return std::nullopt;
     Bytes += *Byte;
   }

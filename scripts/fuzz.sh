@@ -8,10 +8,10 @@ seconds=${1:-60}
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" -B "$root/build-fuzz" -DFUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$root/build-fuzz" -j"$(nproc)" --target items_file_fuzz str_to_int_fuzz
+cmake --build "$root/build-fuzz" -j"$(nproc)" --target items_file_fuzz str_to_int_fuzz tool_import_fuzz
 
 export ASAN_OPTIONS=detect_leaks=0
-for target in items_file_fuzz str_to_int_fuzz; do
+for target in items_file_fuzz str_to_int_fuzz tool_import_fuzz; do
   corpus=$root/fuzz/corpus/${target%_fuzz}
   scratch=$(mktemp -d)
   echo "Fuzzing $target for ${seconds}s"

@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(g++ make cmake qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               libx11-dev xvfb xauth xdotool x11-utils)
+               libx11-dev xvfb xauth xdotool x11-utils git python3)
 # xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
 # netpbm: cropping and PNG.
 screenshot_packages=("${run_packages[@]}" xvfb openbox x11-utils x11-apps netpbm)

@@ -1,0 +1,43 @@
+// Imports any bytes as CSV and as JSON, the way vdmitems-tool import reads its input. No input
+// may crash or read outside the table. An accepted input, exported again and imported again,
+// must give the same bytes, and its JSON export must bring back every byte of the table.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tool/csv_format.h"
+#include "tool/json_format.h"
+
+namespace {
+
+void Check(bool Ok, const char* What) {
+  if (!Ok) {
+    std::fprintf(stderr, "tool_import_fuzz: %s\n", What);
+    std::abort();
+  }
+}
+
+bool SameTable(const TItemTable& A, const TItemTable& B) {
+  return std::memcmp(A.data(), B.data(), sizeof A) == 0;
+}
+
+void RoundTrip(const TImport& Import, TImport (*Import2)(QByteArrayView, const QString&),
+               QByteArray (*Export)(const TItemTable&)) {
+  Check(Import.Accepted() || Import.Warnings.isEmpty(), "warnings for a refused input");
+  if (!Import.Accepted()) return;
+  const TImport Again = Import2(Export(Import.Table), QStringLiteral("again"));
+  Check(Again.Accepted(), "its own export was refused");
+  Check(SameTable(Again.Table, Import.Table), "export and import changed the table");
+  const TImport Json = ImportJson(ExportJson(Import.Table), QStringLiteral("json"));
+  Check(Json.Accepted() && SameTable(Json.Table, Import.Table), "the JSON export lost bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  const QByteArrayView Input(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+  RoundTrip(ImportCsv(Input, QStringLiteral("in")), ImportCsv, ExportCsv);
+  RoundTrip(ImportJson(Input, QStringLiteral("in")), ImportJson, ExportJson);
+  return 0;
+}

@@ -1,0 +1,367 @@
+// The built vdmitems-tool run as a user runs it, in a folder of its own: its answers on
+// standard output and standard error, its exit statuses, and the files it leaves. File errors
+// come from real missing files and folders, permissions, locks and resource limits.
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/items_file_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tool/tables.h"
+#include "tests/tool/tool_runner.h"
+
+namespace tool_test {
+namespace {
+
+using items_file_test::THeldLock;
+
+std::string Text(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
+TBytes Bytes(const std::string& Text) { return TBytes(Text.begin(), Text.end()); }
+
+TRun Exited(int Status, const std::string& Out, const std::string& Err) {
+  TRun Run;
+  Run.Status = Status;
+  Run.Out = Out;
+  Run.Err = Err;
+  return Run;
+}
+
+// A folder with data/ in it, as the window's working folder.
+class ToolCommandTest : public ::testing::Test {
+ protected:
+  ToolCommandTest() { std::filesystem::create_directory(Folder / "data"); }
+
+  TRun Run(const std::vector<std::string>& Arguments, const std::string& Input = "") const {
+    return RunTool(Folder.Path, Arguments, Input);
+  }
+
+  void Write(const TBytes& Bytes, mode_t Mode = 0644) const { WriteBytes(Path, Bytes, Mode); }
+
+  TTempFolder Folder;
+  const std::string Path = Folder / "data/vdmitems.dat";
+};
+
+void ExpectRun(const TRun& Actual, const TRun& Expected) {
+  EXPECT_EQ(Actual.Summary(), Expected.Summary());
+}
+
+const char Usage[] = "Try 'vdmitems-tool --help' for more information.\n";
+
+TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStatusTwo) {
+  ExpectRun(Run({"--version"}), Exited(0, "vdmitems-tool 1.0\n", ""));
+  ExpectRun(Run({"-v"}), Exited(0, "vdmitems-tool 1.0\n", ""));
+
+  for (const char* Help : {"--help", "-h"}) {
+    const TRun Answer = Run({Help});
+    EXPECT_EQ(Answer.Status, 0);
+    EXPECT_EQ(Answer.Err, "");
+    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file]\n", 0), 0u);
+    for (const char* Shown :
+         {"  list [FILE]", "  check [FILE]", "  export [--format csv|json] [FILE]",
+          "  import [--format csv|json] [--output FILE] [INPUT]", "  vdmitems-tool list\n",
+          "  vdmitems-tool export > items.csv\n", "-f, --format <format>", "-o, --output <file>"})
+      EXPECT_NE(Answer.Out.find(Shown), std::string::npos) << Shown;
+  }
+
+  struct Case {
+    std::vector<std::string> Arguments;
+    const char* Error;
+  };
+  const Case Cases[] = {
+      {{}, "no command given"},
+      {{"lsit"}, "unknown command 'lsit'"},
+      {{"--bogus", "list"}, "Unknown option 'bogus'."},
+      {{"export", "-f"}, "Missing value after '-f'."},
+      {{"list", "a.dat", "b.dat"}, "list takes one file, not 2"},
+      {{"list", ""}, "the file name is empty"},
+      {{"check", "--format", "csv"}, "check takes no --format"},
+      {{"export", "--format", "xml"}, "unknown format 'xml': use csv or json"},
+      {{"export", "-f", "csv", "--format", "json"}, "--format is given more than once"},
+      {{"export", "--output", "x.dat"}, "export takes no --output"},
+      {{"import", "-o", ""}, "the --output file name is empty"},
+      {{"import", "-o", "a.dat", "-o", "b.dat"}, "--output is given more than once"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Error);
+    ExpectRun(Run(C.Arguments),
+              Exited(2, "", std::string("vdmitems-tool: ") + C.Error + "\n" + Usage));
+  }
+}
+
+TEST_F(ToolCommandTest, ListPrintsTheWindowsListingInUtf8) {
+  Write(FileOf(std::vector<TRecord>{
+      RecordOf(0, "Item Name", 0, 1500, 2215248, 0),
+      // "Меч стража" in Windows-1251, a class and a sale status outside their lists
+      RecordOf(200, "\xCC\xE5\xF7 \xF1\xF2\xF0\xE0\xE6\xE0", 9, 65535, 4294967295u, 1),
+      RecordOf(14, "Ring", 5, 0, 0, 2),
+      TRecord{},
+      RecordOf(13, "Hidden", 0, 0, 0, 0),
+  }));
+  const char Listing[] =
+      "0 Blunt Item Name NO-Grade 1500 2215248 Продается\n"
+      "1  Меч стража  65535 4294967295 Не продается\n"
+      "2 Upper Body Ring S-Grade 0 0 \n";
+  ExpectRun(Run({"list"}), Exited(0, Listing, ""));
+  ExpectRun(Run({"list", "data/vdmitems.dat"}), Exited(0, Listing, ""));
+  ExpectRun(Run({"list", Path}), Exited(0, Listing, ""));
+
+  Write({});
+  ExpectRun(Run({"list"}), Exited(0, "", ""));
+}
+
+TEST_F(ToolCommandTest, CheckReportsEveryProblemInTheOrderOfTheFile) {
+  TRecordFields Long{.ItemClass = 15, .Grade = 6, .NameLength = 31, .NameChars = "", .Trade = 2};
+  Long.NameChars =
+      "a\x98"
+      "cdefghijklmnopqrstuvwxyz012\x98";
+  TRecordFields Undefined{.NameLength = 4,
+                          .NameChars =
+                              "ab\x98"
+                              "d"};
+  TRecordFields EmptyWithNoise{.ItemClass = 99, .Grade = 99, .NameChars = "\x98", .Trade = 99};
+  std::vector<TRecord> Records = {
+      RecordOf(14, "Fine", 5, 0, 0, 1),         // 0: the last entries of the lists
+      RecordOf(Long),                           // 1
+      RecordOf(Undefined),                      // 2
+      RecordOf(EmptyWithNoise),                 // 3: empty, its bytes mean nothing
+      RecordOf(255, "Behind", 255, 0, 0, 255),  // 4
+      RecordOf(0, "Behind too", 0, 0, 0, 0),    // 5
+  };
+  Records.resize(1003, TRecord{});
+  TBytes File = FileOf(Records);
+  File.resize(File.size() + 12, 0);
+  Write(File);
+
+  ExpectRun(Run({"check"}),
+            Exited(1,
+                   "data/vdmitems.dat: slot 1: name length 31 is above 30; only 30 name bytes "
+                   "are read\n"
+                   "data/vdmitems.dat: slot 1: class 15 is outside the class list (0 to 14)\n"
+                   "data/vdmitems.dat: slot 1: grade 6 is outside the grade list (0 to 5)\n"
+                   "data/vdmitems.dat: slot 1: sale status 2 is outside the sale status list (0 "
+                   "to 1)\n"
+                   "data/vdmitems.dat: slot 1: name bytes 0x98 at position 2, 0x98 at position "
+                   "30 have no character in Windows-1251\n"
+                   "data/vdmitems.dat: slot 2: name byte 0x98 at position 3 has no character in "
+                   "Windows-1251\n"
+                   "data/vdmitems.dat: slot 4: used, but behind the empty slot 3: it is stored "
+                   "and saved, but the window neither lists nor reaches it\n"
+                   "data/vdmitems.dat: slot 4: class 255 is outside the class list (0 to 14)\n"
+                   "data/vdmitems.dat: slot 4: grade 255 is outside the grade list (0 to 5)\n"
+                   "data/vdmitems.dat: slot 4: sale status 255 is outside the sale status list "
+                   "(0 to 1)\n"
+                   "data/vdmitems.dat: slot 5: used, but behind the empty slot 3: it is stored "
+                   "and saved, but the window neither lists nor reaches it\n"
+                   "data/vdmitems.dat: 1003 records, but the table has 1001 slots: the last 2 "
+                   "are ignored\n"
+                   "data/vdmitems.dat: 44144 bytes are not a whole number of 44-byte records: "
+                   "the trailing 12 bytes are ignored\n",
+                   ""));
+
+  struct Case {
+    const char* What;
+    TBytes File;
+    const char* Out;
+  };
+  const Case Cases[] = {
+      {"an empty file", {}, ""},
+      {"a full clean file", FileOf(std::vector<TRecord>(1001, RecordOf(3, "Bow", 2, 1, 2, 0))), ""},
+      {"a fragment alone", TBytes(1, 0xFF),
+       "data/vdmitems.dat: 1 bytes are not a whole number of 44-byte records: the trailing 1 "
+       "byte is ignored\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Write(C.File);
+    ExpectRun(Run({"check"}), Exited(*C.Out ? 1 : 0, C.Out, ""));
+  }
+}
+
+TEST_F(ToolCommandTest, ExportWritesCsvByDefaultAndJsonWhenAsked) {
+  Write(FileOf(std::vector<TRecord>{RecordOf(13, "\xCC\xE5\xF7", 5, 1500, 7, 1)}));
+  const char Csv[] =
+      "\xEF\xBB\xBFslot,class,name,grade,cry,price,trade\r\n"
+      "0,Sword,Меч,S-Grade,1500,7,Не продается\r\n";
+  ExpectRun(Run({"export"}), Exited(0, Csv, ""));
+  ExpectRun(Run({"export", "--format", "csv", "data/vdmitems.dat"}), Exited(0, Csv, ""));
+  ExpectRun(Run({"export", "-f", "json"}),
+            Exited(0,
+                   "{\n  \"version\": 1,\n  \"items\": [\n    {\"slot\": 0, \"class\": \"Sword\", "
+                   "\"name\": \"Меч\", \"grade\": \"S-Grade\", \"cry\": 1500, \"price\": 7, "
+                   "\"trade\": \"Не продается\"}\n  ],\n  \"empty\": []\n}\n",
+                   ""));
+}
+
+TEST_F(ToolCommandTest, ExportThenImportGivesBackTheFile) {
+  const TItemTable Noise = NoiseTable(11);
+  const TBytes Full = Bytes(BytesOf(Noise));
+  Write(Full);
+
+  const TRun Json = Run({"export", "--format", "json"});
+  ASSERT_EQ(Json.Status, 0) << Json.Err;
+  const TRun Restored = Run({"import", "--format", "json", "--output", "back.dat"}, Json.Out);
+  EXPECT_EQ(Restored.Status, 0) << Restored.Err;
+  EXPECT_EQ(Text(ReadBytes(Folder / "back.dat")), Text(Full)) << "not byte for byte";
+
+  const TRun Csv = Run({"export"});
+  ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+  const TRun Imported = Run({"import", "-o", "csv.dat"}, Csv.Out);
+  EXPECT_EQ(Imported.Status, 0) << Imported.Err;
+  TItemTable Back{};
+  std::memcpy(Back.data(), ReadBytes(Folder / "csv.dat").data(), sizeof Back);
+  EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Noise));
+  EXPECT_EQ(Run({"list", "csv.dat"}).Summary(), Run({"list"}).Summary());
+}
+
+TEST_F(ToolCommandTest, ImportSavesAFullFileAndTakesTheFormatFromTheInputsName) {
+  const std::string Csv =
+      "slot,class,name,grade,cry,price,trade\n0,Bow,Лук,D-Grade,10,20,Продается\n";
+  const std::string Json =
+      R"({"items": [{"slot": 0, "class": "Bow", "name": "Лук", "grade": "D-Grade", "cry": 10,
+          "price": 20, "trade": "Продается"}]})";
+  std::vector<TRecord> Records(1001, TRecord{});
+  Records[0] = RecordOf(3, "\xCB\xF3\xEA", 1, 10, 20, 0);
+  const std::string Expected = Text(FileOf(Records));
+
+  struct Case {
+    const char* What;
+    std::vector<std::string> Arguments;
+    std::string Input;
+  };
+  WriteBytes(Folder / "items.csv", Bytes(Csv));
+  WriteBytes(Folder / "items.JSON", Bytes(Json));
+  WriteBytes(Folder / "items.txt", Bytes(Csv));
+  const Case Cases[] = {
+      {"CSV on standard input", {"import"}, Csv},
+      {"CSV named -", {"import", "-"}, Csv},
+      {"JSON on standard input", {"import", "-f", "json"}, Json},
+      {"a .csv file", {"import", "items.csv"}, ""},
+      {"a .json file", {"import", "items.JSON"}, ""},
+      {"another name is CSV", {"import", "items.txt"}, ""},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(Path);
+    ExpectRun(Run(C.Arguments, C.Input), Exited(0, "", ""));
+    EXPECT_EQ(Text(ReadBytes(Path)), Expected);
+  }
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
+TEST_F(ToolCommandTest, ImportWritesNothingWhenAnyRowIsInvalid) {
+  const TBytes Old = Bytes(BytesOf(NoiseTable(3)));
+  Write(Old);
+  ExpectRun(Run({"import"},
+                "slot,class,name,grade,cry,price,trade\r\n"
+                "0,Bow,A,0,0,0,0\r\n"
+                "1,Bow,,0,0,0,0\r\n"
+                "2,Bow,C,0,70000,0,0\r\n"),
+            Exited(1, "",
+                   "vdmitems-tool: -:3: name is empty\n"
+                   "vdmitems-tool: -:4: cry \"70000\" is not a whole number from 0 to 65535\n"
+                   "vdmitems-tool: data/vdmitems.dat not saved: the input has 2 errors\n"));
+  WriteBytes(Folder / "bad.json", Bytes("{\"items\": [{\"slot\": 0}]}"));
+  const TRun Json = Run({"import", "bad.json"});
+  EXPECT_EQ(Json.Status, 1);
+  EXPECT_EQ(Json.Err.rfind("vdmitems-tool: bad.json: items[0]: class is missing\n", 0), 0u)
+      << Json.Err;
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
+TEST_F(ToolCommandTest, ImportWarnsOfItemsTheWindowWillNotListAndSavesThem) {
+  ExpectRun(Run({"import"},
+                "slot,class,name,grade,cry,price,trade\n0,Bow,A,0,0,0,0\n"
+                "2,Bow,B,0,0,0,0\n"),
+            Exited(0, "",
+                   "vdmitems-tool: -:3: warning: slot 2 lies behind the empty slot 1: saved, "
+                   "but the window neither lists nor reaches it\n"));
+  EXPECT_EQ(ReadBytes(Path).size(), FullFileSize);
+}
+
+TEST_F(ToolCommandTest, AnInputThatCannotBeReadIsAFailure) {
+  std::filesystem::create_directory(Folder / "folder.csv");
+  ExpectRun(Run({"import", "missing.csv"}),
+            Exited(2, "", "vdmitems-tool: missing.csv: No such file or directory.\n"));
+  ExpectRun(Run({"import", "folder.csv"}),
+            Exited(2, "", "vdmitems-tool: folder.csv: Is a directory.\n"));
+  EXPECT_FALSE(Exists(Path));
+}
+
+TEST_F(ToolCommandTest, AMissingFileOrFolderIsReportedAsTheWindowReportsIt) {
+  for (const char* Command : {"list", "check", "export"}) {
+    SCOPED_TRACE(Command);
+    ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File not found.\n"));
+    ExpectRun(Run({Command, "nowhere/vdmitems.dat"}),
+              Exited(2, "", "vdmitems-tool: nowhere/vdmitems.dat: Invalid filename.\n"));
+  }
+  const std::string Csv = "slot,class,name,grade,cry,price,trade\n";
+  ExpectRun(Run({"import", "-o", "nowhere/vdmitems.dat"}, Csv),
+            Exited(2, "", "vdmitems-tool: nowhere/vdmitems.dat: Invalid filename.\n"));
+  // A missing file in an existing folder is created.
+  ExpectRun(Run({"import"}, Csv), Exited(0, "", ""));
+  EXPECT_EQ(Text(ReadBytes(Path)), std::string(FullFileSize, '\0'));
+}
+
+TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReported) {
+  ASSERT_EQ(::chmod(Folder.Path.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((Folder / "data").c_str(), 0777), 0);
+  Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}), 0444);
+  const auto AsUser = [&](const std::vector<std::string>& Arguments,
+                          const std::string& Input = "") {
+    return AsOrdinaryUser(Folder.Path,
+                          [&] { return RunTool(Folder.Path, Arguments, Input).Summary(); });
+  };
+
+  EXPECT_EQ(AsUser({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", "").Summary());
+  EXPECT_EQ(AsUser({"check"}), Exited(0, "", "").Summary());
+  EXPECT_EQ(AsUser({"export"}).substr(0, 10), "exit 0\n[ou");
+  EXPECT_EQ(AsUser({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+            Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File access denied.\n").Summary());
+
+  Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}), 0200);
+  for (const char* Command : {"list", "check", "export"})
+    EXPECT_EQ(AsUser({Command}),
+              Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File access denied.\n").Summary())
+        << Command;
+}
+
+TEST_F(ToolCommandTest, AFileLockedByAnotherProgramIsASharingViolation) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  Write(Old);
+  THeldLock Other(Path, LOCK_EX);
+  for (const char* Command : {"list", "check", "export"})
+    ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+  ExpectRun(Run({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+            Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+}
+
+TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  Write(Old);
+  const std::string Result = WithFileSizeLimit(4096, [&] {
+    return RunTool(Folder.Path, {"import"}, "slot,class,name,grade,cry,price,trade\n").Summary();
+  });
+  EXPECT_EQ(Result, Exited(2, "", "vdmitems-tool: data/vdmitems.dat: Disk full.\n").Summary());
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
+TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
+  Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
+  for (const char* Command : {"list", "export"}) {
+    const TRun Full = RunTool(Folder.Path, {Command}, "", "/dev/full");
+    EXPECT_EQ(Full.Summary(),
+              Exited(2, "", "vdmitems-tool: standard output: No space left on device.\n").Summary())
+        << Command;
+  }
+}
+
+}  // namespace
+}  // namespace tool_test

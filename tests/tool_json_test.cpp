@@ -1,0 +1,176 @@
+// The JSON side of the tool: the exact text of an export, the byte-for-byte round trip of any
+// table, and the import's rules and messages.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "tests/tool/tables.h"
+#include "tool/json_format.h"
+
+namespace tool_test {
+namespace {
+
+std::string Errors(const TImport& Import) {
+  return (Import.Errors.join('\n') + '\n').toStdString();
+}
+
+TEST(JsonExportTest, WritesReadableFieldsAndOnlyTheRawBytesTheyDoNotCarry) {
+  TRecordFields Tail{.ItemClass = 1, .Grade = 2, .NameLength = 2, .NameChars = "abcd"};
+  TRecordFields Gaps{.ItemClass = 30, .Grade = 6, .NameLength = 1, .NameChars = "\x98", .Gap1 = 7};
+  Gaps.Gap2[2] = 9;
+  TRecordFields Long{.NameLength = 31, .NameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"};
+  TRecordFields Left{.ItemClass = 4, .NameLength = 0, .NameChars = "old"};
+  const TItemTable Table = TableOf({
+      {0, RecordOf(13, "\xCC\xE5\xF7 \"\\\t", 5, 1500, 4294967295u, 1)},
+      {1, RecordOf(Tail)},
+      {2, RecordOf(Gaps)},
+      {3, RecordOf(Long)},
+      {4, RecordOf(Left)},
+  });
+  EXPECT_EQ(ExportJson(Table).toStdString(),
+            "{\n"
+            "  \"version\": 1,\n"
+            "  \"items\": [\n"
+            "    {\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч \\\"\\\\\\u0009\", \"grade\": "
+            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\"},\n"
+            "    {\"slot\": 1, \"class\": \"Book\", \"name\": \"ab\", \"grade\": \"C-Grade\", "
+            "\"cry\": 0, \"price\": 0, \"trade\": \"Продается\", \"raw\": "
+            "\"010202616263640000000000000000000000000000000000000000000000000000000000000000000000"
+            "0000\"},\n"
+            "    {\"slot\": 2, \"class\": 30, \"name\": \"\xC2\x98\", \"grade\": 6, \"cry\": 0, "
+            "\"price\": 0, \"trade\": \"Продается\", \"raw\": "
+            "\"1e060198"
+            "0000000000000000000000000000000000000000000000000000000000"
+            "07"
+            "000000000000000000"
+            "09\"},\n"
+            "    {\"slot\": 3, \"class\": \"Blunt\", \"name\": \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\", "
+            "\"grade\": \"NO-Grade\", \"cry\": 0, \"price\": 0, \"trade\": \"Продается\", "
+            "\"length\": 31}\n"
+            "  ],\n"
+            "  \"empty\": [\n"
+            "    {\"slot\": 4, \"raw\": "
+            "\"0400006f6c640000000000000000000000000000000000000000000000000000000000000000000000"
+            "000000\"}\n"
+            "  ]\n"
+            "}\n");
+  EXPECT_EQ(ExportJson(TItemTable{}).toStdString(),
+            "{\n  \"version\": 1,\n  \"items\": [],\n  \"empty\": []\n}\n");
+}
+
+TEST(JsonRoundTripTest, ExportThenImportGivesBackEveryByte) {
+  struct Case {
+    const char* What;
+    TItemTable Table;
+  };
+  TItemTable AllUsed = NoiseTable(7, 1 << 30);
+  for (TItem& Item : AllUsed) Item.Name.Length = Item.Name.Length % 255 + 1;
+  const Case Cases[] = {
+      {"noise, a fifth of the slots empty", NoiseTable(1)},
+      {"noise, half of them empty", NoiseTable(2, 2)},
+      {"noise, every slot used", AllUsed},
+      {"an empty base", TItemTable{}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    const TImport Back = ImportJson(ExportJson(C.Table), "in");
+    ASSERT_TRUE(Back.Accepted()) << Errors(Back);
+    EXPECT_EQ(BytesOf(Back.Table), BytesOf(C.Table));
+  }
+}
+
+TEST(JsonImportTest, WritesTheReadableFieldsOverTheRawBytes) {
+  const TImport Import = ImportJson(
+      R"({"items": [
+           {"slot": 2, "class": "sword", "name": "Меч", "grade": 5, "cry": "7", "price": 5,
+            "trade": "НЕ ПРОДАЕТСЯ",
+            "raw": "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
+           {"slot": 0, "class": 255, "name": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "grade": "0",
+            "cry": 65535, "price": 4294967295, "trade": 1e0, "length": 200}],
+          "empty": [{"slot": 1, "raw": "0a0b00000000000000000000000000000000000000000000000000000000000000000000000000000000000c"}]})",
+      "in");
+  ASSERT_TRUE(Import.Accepted()) << Errors(Import);
+  TRecordFields Kept{.ItemClass = 13,
+                     .Grade = 5,
+                     .NameLength = 3,
+                     .NameChars = "\xCC\xE5\xF7",
+                     .Filler = 0xFF,
+                     .Gap1 = 0xFF,
+                     .Cry = 7,
+                     .Price = 5,
+                     .Trade = 1};
+  std::fill(std::begin(Kept.Gap2), std::end(Kept.Gap2), 0xFF);
+  TRecordFields Empty{.ItemClass = 10, .Grade = 11, .NameChars = ""};
+  Empty.Gap2[2] = 12;
+  TRecordFields Long{.ItemClass = 255,
+                     .NameLength = 200,
+                     .NameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123",
+                     .Cry = 65535,
+                     .Price = 4294967295u,
+                     .Trade = 1};
+  EXPECT_EQ(BytesOf(Import.Table),
+            BytesOf(TableOf({{0, RecordOf(Long)}, {1, RecordOf(Empty)}, {2, RecordOf(Kept)}})));
+}
+
+TEST(JsonImportTest, ReportsEveryInvalidItemByItsPlace) {
+  struct Case {
+    const char* What;
+    const char* Input;
+    const char* Errors;
+  };
+  const Case Cases[] = {
+      {"not JSON", "{\"items\": [\n  {\"slot\": 0,}\n]}",
+       "in:2:15: object is missing after a comma\n"},
+      {"not an object", "[]", "in: not a JSON object\n"},
+      {"a wrong top level", R"({"version": 2, "item": [], "empty": {}})",
+       "in: unknown member \"item\"\n"
+       "in: version \"2\" is not known; this tool reads version 1\n"
+       "in: member \"items\" is missing\n"
+       "in: \"empty\" is not an array\n"},
+      {"every field wrong",
+       R"({"items": [{"slot": 1001, "class": "Swords", "name": 5, "grade": null, "cry": 1.5,
+                      "price": -1, "trade": [], "colour": "red"}]})",
+       "in: items[0]: unknown member \"colour\"\n"
+       "in: items[0]: slot \"1001\" is not a whole number from 0 to 1000\n"
+       "in: items[0]: class \"Swords\" is neither an entry of the class list nor a number from 0 "
+       "to 255\n"
+       "in: items[0]: name is not a string\n"
+       "in: items[0]: grade is neither a string nor a number\n"
+       "in: items[0]: cry \"1.5\" is not a whole number from 0 to 65535\n"
+       "in: items[0]: price \"-1\" is not a whole number from 0 to 4294967295\n"
+       "in: items[0]: trade is neither a string nor a number\n"},
+      {"fields missing", R"({"items": [{}, 3]})",
+       "in: items[0]: slot is missing\n"
+       "in: items[0]: class is missing\n"
+       "in: items[0]: name is missing\n"
+       "in: items[0]: grade is missing\n"
+       "in: items[0]: cry is missing\n"
+       "in: items[0]: price is missing\n"
+       "in: items[0]: trade is missing\n"
+       "in: items[1]: not a JSON object\n"},
+      {"slots repeated, raw and length wrong",
+       R"({"items": [
+            {"slot": 1, "class": 0, "name": "A", "grade": 0, "cry": 0, "price": 0, "trade": 0},
+            {"slot": 1, "class": 0, "name": "B", "grade": 0, "cry": 0, "price": 0, "trade": 0},
+            {"slot": 2, "class": 0, "name": "C", "grade": 0, "cry": 0, "price": 0, "trade": 0,
+             "length": 31, "raw": "00"},
+            {"slot": 3, "class": 0, "name": "D", "grade": 0, "cry": 0, "price": 0, "trade": 0,
+             "length": 30}],
+          "empty": [{"slot": 1, "raw": "000001000000000000000000000000000000000000000000000000000000000000000000000000000000000g"},
+                    {"slot": 4, "raw": "000001000000000000000000000000000000000000000000000000000000000000000000000000000000000a"}]})",
+       "in: empty[0]: raw is not 88 hexadecimal digits\n"
+       "in: empty[1]: raw gives a name length, but the slot is empty\n"
+       "in: items[0]: slot 1 is repeated (first in empty[0])\n"
+       "in: items[1]: slot 1 is repeated (first in empty[0])\n"
+       "in: items[2]: a length above 30 needs a name of 30 characters\n"
+       "in: items[2]: raw is not 88 hexadecimal digits\n"
+       "in: items[3]: length \"30\" is not a number from 31 to 255\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
+  }
+}
+
+}  // namespace
+}  // namespace tool_test

@@ -1,0 +1,17 @@
+#include "tool/commands.h"
+#include "tool/console.h"
+#include "tool/exit_status.h"
+#include "tool/file_problems.h"
+#include "tool/load_items.h"
+
+int CheckCommand(const TCommandLine& Line) {
+  TItemTable Table{};
+  const auto Size = LoadItems(Line.File, Table);
+  if (!Size) return ExitStatus::Failure;
+  const QStringList Problems = FileProblems(Table, *Size);
+  QString Text;
+  for (const QString& Problem : Problems)
+    Text += Line.File + QStringLiteral(": ") + Problem + u'\n';
+  WriteOut(Text.toUtf8());
+  return Finish(Problems.isEmpty() ? ExitStatus::Success : ExitStatus::Refused);
+}

@@ -1,0 +1,19 @@
+// The items as comma-separated values: a header row "slot,class,name,grade,cry,price,trade",
+// then one row per used slot in slot order; UTF-8 with a byte order mark, CRLF line ends.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "item_base/item_table.h"
+#include "tool/import_result.h"
+
+// Every used slot, listed or not. Class, grade and sale status are their list entries, or their
+// numbers when the list has no entry there.
+QByteArray ExportCsv(const TItemTable& Table);
+
+// A base from a header row naming the columns (in any order and case) and one row per item.
+// A byte order mark at the start is skipped, and so are rows whose fields are all empty.
+// InputName names the input in the messages ("<InputName>:<line>: ...").
+TImport ImportCsv(QByteArrayView Input, const QString& InputName);

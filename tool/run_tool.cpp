@@ -1,0 +1,22 @@
+#include "tool/commands.h"
+#include "tool/console.h"
+
+int RunTool(const QStringList& Arguments) {
+  const TParsedCommandLine Parsed = ParseCommandLine(Arguments);
+  if (!Parsed.Line) {
+    WriteOut(Parsed.Answer.Out.toUtf8());
+    std::fputs(Parsed.Answer.Err.toUtf8().constData(), stderr);
+    return Finish(Parsed.Answer.Status);
+  }
+  switch (Parsed.Line->Command) {
+    case TCommand::List:
+      return ListCommand(*Parsed.Line);
+    case TCommand::Check:
+      return CheckCommand(*Parsed.Line);
+    case TCommand::Export:
+      return ExportCommand(*Parsed.Line);
+    case TCommand::Import:
+      return ImportCommand(*Parsed.Line);
+  }
+  return 2;
+}
