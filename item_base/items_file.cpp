@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
@@ -246,11 +246,12 @@ std::uint64_t Load(TItemTable& Table, const std::string& FileName, int Access) {
   if (!S_ISREG(Info.st_mode)) Finish(File, InOutCode::AccessDenied);
 
   const std::size_t Records = std::min<std::size_t>(Info.st_size / RecordSize, Table.size());
-  std::vector<TItem> Scratch(Records);
+  // Left uninitialised: only the whole records read are copied out of it.
+  const std::unique_ptr<TItem[]> Scratch(new TItem[Records]);
   const std::size_t Wanted = Records * RecordSize;
-  const TTransfer Done = ReadFully(File, Scratch.data(), Wanted);
+  const TTransfer Done = ReadFully(File, Scratch.get(), Wanted);
   // Only whole records reach the table.
-  std::copy_n(Scratch.begin(), Done.Bytes / RecordSize, Table.begin());
+  std::copy_n(Scratch.get(), Done.Bytes / RecordSize, Table.begin());
   Finish(File, CodeOf(Done, Wanted, InOutCode::ReadBeyondEnd));
   return static_cast<std::uint64_t>(Info.st_size);
 }
