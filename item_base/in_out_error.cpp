@@ -20,3 +20,9 @@ std::string InOutMessage(int ErrorCode) {
       return "I/O error " + std::to_string(ErrorCode);
   }
 }
+
+EUnconfirmedSave::EUnconfirmedSave(int Code)
+    : std::runtime_error(
+          "The base was saved, but the system could not confirm that it reached the disk: " +
+          InOutMessage(Code)),
+      ErrorCode(Code) {}

@@ -1,10 +1,10 @@
-// The error of a failed read or write of the items file, with its numeric code.
+// The errors of reading and writing the items file, with their numeric codes.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-// Codes of the file layer; the rest are system codes mapped by ErrnoToInOutCode.
+// Codes of the file layer; the rest are system errors mapped by ErrnoToInOutCode.
 namespace InOutCode {
 inline constexpr int CloseFailed = 1;
 inline constexpr int FileNotFound = 2;
@@ -16,6 +16,9 @@ inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumericInput = 106;
 inline constexpr int DeviceError = 1117;
+// A system error without a code of its own is this plus its errno number: above every code
+// above, so that it can never read as one of them.
+inline constexpr int UnmappedBase = 10000;
 }  // namespace InOutCode
 
 // The text shown for a code: "File not found", ..., or "I/O error <code>".
@@ -24,5 +27,14 @@ std::string InOutMessage(int ErrorCode);
 class EInOutError : public std::runtime_error {
  public:
   explicit EInOutError(int Code) : std::runtime_error(InOutMessage(Code)), ErrorCode(Code) {}
+  int ErrorCode;
+};
+
+// A save whose new file has replaced the old one, after which the system failed to confirm
+// that the change reached the disk (the folder's sync failed). The base is saved; ErrorCode
+// says why it is unconfirmed. Not an EInOutError: that one means the old file is still there.
+class EUnconfirmedSave : public std::runtime_error {
+ public:
+  explicit EUnconfirmedSave(int Code);
   int ErrorCode;
 };

@@ -1,34 +1,30 @@
 #include "item_base/posix_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "item_base/file_seam.h"
 #include "item_base/in_out_error.h"
 
-namespace {
-
-bool FolderExists(const std::string& FileName) {
-  struct stat Info {};
-  return ::stat(FolderOf(FileName).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
-}
-
-}  // namespace
-
-int ErrnoToInOutCode(int Errno, const std::string& FileName) {
+int ErrnoToInOutCode(int Errno, bool FolderExists) {
   switch (Errno) {
     case ENOENT:
-      return FolderExists(FileName) ? InOutCode::FileNotFound : InOutCode::PathNotFound;
+      return FolderExists ? InOutCode::FileNotFound : InOutCode::PathNotFound;
     case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
       return InOutCode::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
       return InOutCode::AccessDenied;
     case EMFILE:
     case ENFILE:
@@ -38,13 +34,18 @@ int ErrnoToInOutCode(int Errno, const std::string& FileName) {
     case EFBIG:
       return InOutCode::DiskFull;
     case EWOULDBLOCK:
+    case ETXTBSY:
       return InOutCode::SharingViolation;
     case EIO:
-      // Its own number would read as a refused access: tell it as a device error.
       return InOutCode::DeviceError;
     default:
-      return Errno;
+      return InOutCode::UnmappedBase + Errno;
   }
+}
+
+bool FolderExists(const std::string& FileName) {
+  struct stat Info {};
+  return ::stat(FolderOf(FileName).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 }
 
 std::string SystemErrorText(int Errno) {
@@ -58,6 +59,11 @@ std::string FolderOf(const std::string& FileName) {
   if (Slash == std::string::npos) return ".";
   if (Slash == 0) return "/";
   return FileName.substr(0, Slash);
+}
+
+std::string BaseNameOf(const std::string& FileName) {
+  const auto Slash = FileName.find_last_of('/');
+  return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
 }
 
 TFileHandle& TFileHandle::operator=(TFileHandle&& Other) noexcept {
@@ -78,24 +84,58 @@ int TFileHandle::Release() {
 
 bool TFileHandle::Close() {
   if (Fd_ < 0) return true;
-  // Retrying a close after EINTR could close a descriptor reused by now, so never retry.
   return FileSeam.Close(Release()) == 0;
 }
 
 TFileHandle OpenFile(const std::string& FileName, int Flags, unsigned Mode) {
-  int Fd;
-  do {
-    Fd = ::open(FileName.c_str(), Flags | O_CLOEXEC, Mode);
-  } while (Fd < 0 && errno == EINTR);
-  return TFileHandle(Fd);
+  return TFileHandle(RetryInterrupted(
+      [&] { return FileSeam.OpenAt(AT_FDCWD, FileName.c_str(), Flags | O_CLOEXEC, Mode); }));
+}
+
+TFileHandle OpenIn(const TFileHandle& Folder, const std::string& Name, int Flags, unsigned Mode) {
+  return TFileHandle(RetryInterrupted(
+      [&] { return FileSeam.OpenAt(Folder.Fd(), Name.c_str(), Flags | O_CLOEXEC, Mode); }));
+}
+
+TFileHandle OpenThroughLinks(std::string& Path, int Flags, unsigned Mode) {
+  for (int Links = 0;; ++Links) {
+    TFileHandle File = OpenFile(Path, Flags | O_NOFOLLOW, Mode);
+    if (File.IsOpen() || errno != ELOOP || Links == 40) return File;
+    char Target[PATH_MAX];
+    const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target);
+    // Not a link itself: the loop lies in a folder on the way, and ELOOP stands.
+    if (Length < 0) {
+      errno = ELOOP;
+      return File;
+    }
+    if (static_cast<std::size_t>(Length) == sizeof Target) {
+      errno = ENAMETOOLONG;
+      return File;
+    }
+    const std::string Next(Target, static_cast<std::size_t>(Length));
+    // A relative target is taken from the link's own folder.
+    const std::string Folder = FolderOf(Path);
+    Path =
+        Next.starts_with('/') || Path.find('/') == std::string::npos ? Next : Folder + "/" + Next;
+  }
 }
 
 bool TryLock(const TFileHandle& File, bool Exclusive) {
-  int Result;
-  do {
-    Result = ::flock(File.Fd(), (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
-  } while (Result != 0 && errno == EINTR);
-  return Result == 0;
+  return RetryInterrupted([&] {
+           return FileSeam.Flock(File.Fd(), (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+         }) == 0;
+}
+
+bool Sync(const TFileHandle& File) {
+  return RetryInterrupted([&] { return FileSeam.Fsync(File.Fd()); }) == 0;
+}
+
+bool LinkUnnamed(const TFileHandle& File, const TFileHandle& Folder, const std::string& Name) {
+  const std::string Self = "/proc/self/fd/" + std::to_string(File.Fd());
+  return RetryInterrupted([&] {
+           return FileSeam.LinkAt(AT_FDCWD, Self.c_str(), Folder.Fd(), Name.c_str(),
+                                  AT_SYMLINK_FOLLOW);
+         }) == 0;
 }
 
 TTransfer ReadFully(const TFileHandle& File, void* Buffer, std::size_t Count) {

@@ -171,6 +171,44 @@ TEST_F(CommandTest, TheHiddenReloadAndClearDoNotRefresh) {
   EXPECT_EQ(Messages, std::vector<QString>{});
 }
 
+TEST_F(CommandTest, ASaveHoldsTheFileAloneFromStartToEnd) {
+  TForm1& F = StartWith(Letters("AB"));
+  static int OthersLocked;
+  OthersLocked = 0;
+  const TSeamGuard Seam;
+  // While the new base is written, another program tries to take even a shared lock.
+  FileSeam.Write = [](int Fd, const void* Buffer, std::size_t Count) -> ssize_t {
+    const int Other = ::open(ItemsFile, O_RDONLY | O_CLOEXEC);
+    if (::flock(Other, LOCK_SH | LOCK_NB) == 0) ++OthersLocked;
+    ::close(Other);
+    return ::write(Fd, Buffer, Count);
+  };
+  Click(F.BWtite);
+  EXPECT_EQ(Messages, std::vector<QString>{});
+  EXPECT_EQ(OthersLocked, 0);
+  EXPECT_EQ(ItemsFileBytes().size(), FullFileSize);
+}
+
+// The folder's sync fails after the rename: the new base is on disk, so the window lists it as
+// after any save, and then says what could not be confirmed.
+TEST_F(CommandTest, AnUnconfirmedSaveListsTheSavedBaseThenSaysSo) {
+  TForm1& F = StartWith(Letters("AB"));
+  TypeInto(F.EName, "Меч");
+  Click(F.BAddItem);
+  const QString Listing = F.Memo1->toPlainText();
+  const TSeamGuard Seam;
+  FolderSyncErrno = EIO;
+  FileSeam.Fsync = FolderSyncFailing;
+  Click(F.BWtite);
+  EXPECT_EQ(Messages, std::vector<QString>{"The base was saved, but the system could not confirm "
+                                           "that it reached the disk: I/O error 1117."});
+  EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+  EXPECT_EQ(SelectorEntries(), QStringList({"0", "1", "2"}));
+  EXPECT_EQ(ItemsFileBytes().size(), FullFileSize);
+  EXPECT_EQ(ItemsFileBytes().substr(2 * RecordLength + 2, 4), "\x03\xcc\xe5\xf7");
+  EXPECT_EQ(Folder().Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
 // What a failed save must leave: the file as it was, no stray file beside it, Memo1 empty
 // and the selector as it was, and a table from which a later save writes the whole base.
 class FailedSaveTest : public CommandTest {
@@ -260,6 +298,9 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
       {"read-only file", std::filesystem::perms(0444), std::filesystem::perms(0777),
        "Cannot create file \"" + FullItemsPath() + "\". Permission denied."},
       {"read-only folder", std::filesystem::perms(0666), std::filesystem::perms(0555),
+       "File access denied."},
+      // Writable and searchable, but it cannot be opened to make the replacement durable.
+      {"unreadable folder", std::filesystem::perms(0666), std::filesystem::perms(0333),
        "File access denied."},
   };
   std::filesystem::permissions(".", std::filesystem::perms(0777));

@@ -83,6 +83,8 @@ inline std::string Outcome(const std::function<void()>& Operation) {
     return "EInOutError " + std::to_string(E.ErrorCode) + ": " + E.what();
   } catch (const EFCreateError& E) {
     return std::string("EFCreateError: ") + E.what();
+  } catch (const EUnconfirmedSave& E) {
+    return "EUnconfirmedSave " + std::to_string(E.ErrorCode) + ": " + E.what();
   } catch (const std::exception& E) {
     return std::string("unexpected exception: ") + E.what();
   }
@@ -90,6 +92,11 @@ inline std::string Outcome(const std::function<void()>& Operation) {
 
 inline std::string InOutFailure(int Code, const std::string& Text) {
   return "EInOutError " + std::to_string(Code) + ": " + Text;
+}
+
+inline std::string Unconfirmed(int Code, const std::string& Text) {
+  return "EUnconfirmedSave " + std::to_string(Code) +
+         ": The base was saved, but the system could not confirm that it reached the disk: " + Text;
 }
 
 inline std::string CreateFailure(const std::string& FullPath, const std::string& Reason) {

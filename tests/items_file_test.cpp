@@ -3,9 +3,12 @@
 // the system cannot be made to fail on demand, through the file seam.
 #include "tests/items_file_fixture.h"
 
+#include "item_base/posix_file.h"
+
 #include <array>
 #include <chrono>
 #include <climits>
+#include <set>
 #include <thread>
 
 namespace items_file_test {
@@ -141,36 +144,81 @@ TEST_F(ItemsFileTest, WriteKeepsThePermissionBits) {
   }
 }
 
-// The file the seam's write goes to, and what the items file held at that moment.
+// The file the seam's write goes to, what the items file held and what names its folder held
+// at that moment.
 std::string WrittenFile;
 TBytes ItemsFileWhileWriting;
 std::string ItemsFilePath;
+std::vector<std::string> NamesWhileWriting;
 
 ssize_t WriteAndLookAround(int Fd, const void* Buffer, std::size_t Count) {
   char Target[PATH_MAX] = {};
   if (::readlink(("/proc/self/fd/" + std::to_string(Fd)).c_str(), Target, sizeof Target - 1) > 0)
     WrittenFile = Target;
   ItemsFileWhileWriting = ReadBytes(ItemsFilePath);
+  NamesWhileWriting.clear();
+  for (const auto& Entry :
+       std::filesystem::directory_iterator(std::filesystem::path(ItemsFilePath).parent_path()))
+    NamesWhileWriting.push_back(Entry.path().filename().string());
   return ::write(Fd, Buffer, Count);
 }
 
-TEST_F(ItemsFileTest, WriteGoesToAHiddenNewFileBesideTheItemsFile) {
-  const TBytes Old = PatternBytes(FullFileSize, 5);
-  WriteBytes(Path, Old);
-  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
-  TSeamGuard Guard;
-  ItemsFilePath = Path;
-  FileSeam.Write = WriteAndLookAround;
+// A file system without unnamed files, and a system without /proc to name one through.
+int OpenWithoutUnnamedFiles(int Folder, const char* Name, int Flags, mode_t Mode) {
+  if ((Flags & O_TMPFILE) == O_TMPFILE) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return ::openat(Folder, Name, Flags, Mode);
+}
 
-  ASSERT_EQ(Outcome([&] { WriteToFile(Table, Path); }), "ok");
-  // The rename that replaces the file only works within one file system, so the new file
-  // must lie in the same folder.
-  const std::filesystem::path Written(WrittenFile);
-  EXPECT_EQ(Written.parent_path().string(), Folder.Path);
-  EXPECT_TRUE(Written.filename().string().starts_with(".vdmitems.dat")) << WrittenFile;
-  EXPECT_TRUE(SameBytes(ItemsFileWhileWriting, Old)) << "the items file itself was written to";
-  EXPECT_FALSE(Exists(WrittenFile));
-  EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
+int LinkWithoutProc(int, const char*, int, const char*, int) {
+  errno = ENOENT;
+  return -1;
+}
+
+TEST_F(ItemsFileTest, WriteGoesToANewFileBesideTheItemsFileNamedOnlyWhenComplete) {
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  struct Case {
+    const char* What;
+    bool Unnamed;  // whether the new file has no name while it is written
+    decltype(TFileSeam::OpenAt) OpenAt;
+    decltype(TFileSeam::LinkAt) LinkAt;
+  };
+  const TFileSeam System = SystemFileCalls();
+  const Case Cases[] = {
+      {"unnamed files", true, System.OpenAt, System.LinkAt},
+      {"no unnamed files", false, OpenWithoutUnnamedFiles, System.LinkAt},
+      {"no /proc", false, System.OpenAt, LinkWithoutProc},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    WriteBytes(Path, Old);
+    TSeamGuard Guard;
+    ItemsFilePath = Path;
+    WrittenFile.clear();
+    FileSeam.Write = WriteAndLookAround;
+    FileSeam.OpenAt = C.OpenAt;
+    FileSeam.LinkAt = C.LinkAt;
+
+    ASSERT_EQ(Outcome([&] { WriteToFile(Table, Path); }), "ok");
+    // The rename that replaces the file only works within one file system, so the new file
+    // must lie in the same folder.
+    const std::filesystem::path Written(WrittenFile);
+    EXPECT_EQ(Written.parent_path().string(), Folder.Path);
+    EXPECT_NE(Written.filename().string(), "vdmitems.dat");
+    EXPECT_TRUE(SameBytes(ItemsFileWhileWriting, Old)) << "the items file itself was written to";
+    if (C.Unnamed) {
+      // A save killed now would leave nothing behind.
+      EXPECT_EQ(NamesWhileWriting, std::vector<std::string>{"vdmitems.dat"});
+    } else {
+      EXPECT_TRUE(Written.filename().string().starts_with(".vdmitems.dat.")) << WrittenFile;
+      EXPECT_FALSE(Exists(WrittenFile));
+    }
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
+    ExpectOnlyTheItemsFile();
+  }
 }
 
 TEST_F(ItemsFileTest, DataFileNameIsFoundRelativeToTheCurrentFolder) {
@@ -276,6 +324,22 @@ TEST_F(ItemsFileTest, RefusedAccessIsFileAccessDenied) {
   EXPECT_EQ(AsOrdinaryUser(Folder.Path, Save), InOutFailure(5, "File access denied"));
   EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
   ExpectOnlyTheItemsFile();
+
+  // A folder that may be written and searched but not read: the file could be replaced, but
+  // the folder cannot be opened to sync the replacement, so the save must fail before it.
+  ASSERT_EQ(::chmod(Folder.Path.c_str(), 0333), 0);
+  const std::string Saved =
+      AsOrdinaryUser(std::filesystem::path(Folder.Path).parent_path().string(), [&] {
+        for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+          const std::string Result = Outcome([&] { Write(Table, Path); });
+          if (Result != InOutFailure(5, "File access denied")) return Result;
+        }
+        return std::string("both refused");
+      });
+  ASSERT_EQ(::chmod(Folder.Path.c_str(), 0755), 0);
+  EXPECT_EQ(Saved, "both refused");
+  EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
+  ExpectOnlyTheItemsFile();
 }
 
 TEST_F(ItemsFileTest, NoFreeDescriptorIsTooManyOpenFiles) {
@@ -376,19 +440,55 @@ TEST_F(ItemsFileTest, FileEndingEarlyIsReadBeyondEndWithTheWholeRecordsKept) {
   }
 }
 
-TEST_F(ItemsFileTest, PiecemealAndInterruptedTransfersStillMoveEveryByte) {
+// Every other call of each kind interrupted by a signal before it does anything.
+bool InterruptEveryOther(bool& Toggle) {
+  if ((Toggle = !Toggle)) errno = EINTR;
+  return Toggle;
+}
+bool OpenToggle, SyncToggle, LockToggle, LinkToggle;
+
+int OpenInterrupted(int Folder, const char* Name, int Flags, mode_t Mode) {
+  return InterruptEveryOther(OpenToggle) ? -1 : ::openat(Folder, Name, Flags, Mode);
+}
+
+int SyncInterrupted(int Fd) { return InterruptEveryOther(SyncToggle) ? -1 : ::fsync(Fd); }
+
+int LockInterrupted(int Fd, int How) {
+  return InterruptEveryOther(LockToggle) ? -1 : ::flock(Fd, How);
+}
+
+int LinkInterrupted(int OldFolder, const char* Old, int NewFolder, const char* New, int Flags) {
+  return InterruptEveryOther(LinkToggle) ? -1 : ::linkat(OldFolder, Old, NewFolder, New, Flags);
+}
+
+TEST_F(ItemsFileTest, InterruptedCallsAreMadeAgainAndPiecemealTransfersMoveEveryByte) {
   const TBytes FileBytes = PatternBytes(FullFileSize, 1);
   WriteBytes(Path, FileBytes);
   TSeamGuard Guard;
   FileSeam.Read = ReadInPieces;
   FileSeam.Write = WriteInPieces;
+  FileSeam.OpenAt = OpenInterrupted;
+  FileSeam.Fsync = SyncInterrupted;
+  FileSeam.Flock = LockInterrupted;
+  FileSeam.LinkAt = LinkInterrupted;
   TItemTable Table = TableBefore();
   ASSERT_EQ(Outcome([&] { ReadFromFile(Table, Path); }), "ok");
   EXPECT_TRUE(SameBytes(TableBytes(Table), FileBytes));
+  Table = TableBefore();
+  ASSERT_EQ(Outcome([&] { ReadFromFileReadOnly(Table, Path); }), "ok");
+  EXPECT_TRUE(SameBytes(TableBytes(Table), FileBytes));
 
-  const TItemTable Saved = TableOfBytes(PatternBytes(FullFileSize, 4));
-  ASSERT_EQ(Outcome([&] { WriteToFile(Saved, Path); }), "ok");
-  EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Saved)));
+  for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+    const TItemTable Saved = TableOfBytes(PatternBytes(FullFileSize, 4 + (Write == WriteToFile)));
+    ASSERT_EQ(Outcome([&] { Write(Saved, Path); }), "ok");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Saved)));
+  }
+  ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
+  EXPECT_EQ(ReadBytes(Path), TBytes{});
+  std::filesystem::remove(Path);
+  ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
+  EXPECT_EQ(KindOf(Path), "file");
+  ExpectOnlyTheItemsFile();
 }
 
 TEST_F(ItemsFileTest, WriteThatStoresNothingIsDiskFull) {
@@ -441,6 +541,198 @@ TEST_F(ItemsFileTest, FailedCloseIsIOError1AndOutranksAnEarlierFailure) {
   ExpectOnlyTheItemsFile();
 }
 
+// Errors of the system that the table has no code of its own for, from calls a network file
+// system or a pipe can fail with.
+int InjectedErrno;
+
+ssize_t ReadFailing(int, void*, std::size_t) {
+  errno = InjectedErrno;
+  return -1;
+}
+
+ssize_t WriteFailing(int, const void*, std::size_t) {
+  errno = InjectedErrno;
+  return -1;
+}
+
+TEST_F(ItemsFileTest, AnErrorWithoutACodeOfItsOwnNeverReadsAsOneOfTheTable) {
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  const std::pair<int, std::string> Cases[] = {
+      {ENETDOWN, InOutFailure(10100, "I/O error 10100")},
+      {ENETUNREACH, InOutFailure(10101, "I/O error 10101")},
+      {EPIPE, InOutFailure(10032, "I/O error 10032")},
+      {ESTALE, InOutFailure(10116, "I/O error 10116")},
+      {EINVAL, InOutFailure(10022, "I/O error 10022")},
+      {EIO, InOutFailure(1117, "I/O error 1117")},
+      {ENOSPC, InOutFailure(101, "Disk full")},
+      {EDQUOT, InOutFailure(101, "Disk full")},
+  };
+  TSeamGuard Guard;
+  for (const auto& [Errno, Expected] : Cases) {
+    SCOPED_TRACE(std::strerror(Errno));
+    WriteBytes(Path, Old);
+    InjectedErrno = Errno;
+    FileSeam.Write = WriteFailing;
+    EXPECT_EQ(Outcome([&] { WriteToFile(TableBefore(), Path); }), Expected);
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
+    ExpectOnlyTheItemsFile();
+    FileSeam.Write = SystemFileCalls().Write;
+    FileSeam.Read = ReadFailing;
+    TItemTable Table = TableBefore();
+    EXPECT_EQ(Outcome([&] { ReadFromFile(Table, Path); }), Expected);
+    FileSeam.Read = SystemFileCalls().Read;
+  }
+}
+
+TEST(ErrnoToInOutCode, EverySystemErrorWithoutACodeIsIOErrorAboveTheTable) {
+  // The errors told by a code of the table, and those codes.
+  const std::set<int> Mapped = {ENOENT, ENOTDIR, ELOOP, ENAMETOOLONG, EACCES,  EPERM,
+                                EROFS,  EISDIR,  ENXIO, ENODEV,       EMFILE,  ENFILE,
+                                ENOSPC, EDQUOT,  EFBIG, EWOULDBLOCK,  ETXTBSY, EIO};
+  const std::set<int> TableCodes = {1, 2, 3, 4, 5, 32, 100, 101, 106, 1117};
+  for (int Errno = 0; Errno < 4096; ++Errno) {
+    const int Code = ErrnoToInOutCode(Errno, true);
+    if (Mapped.contains(Errno)) {
+      EXPECT_TRUE(TableCodes.contains(Code)) << Errno;
+    } else {
+      EXPECT_EQ(InOutMessage(Code), "I/O error " + std::to_string(10000 + Errno)) << Errno;
+      EXPECT_FALSE(TableCodes.contains(Code)) << Errno;
+    }
+  }
+  EXPECT_EQ(ErrnoToInOutCode(ENOENT, true), 2);
+  EXPECT_EQ(ErrnoToInOutCode(ENOENT, false), 3);
+}
+
+// Names that cannot lead to a file, each made for real.
+TEST_F(ItemsFileTest, ALinkLoopOrANameTooLongIsInvalidFilename) {
+  ASSERT_EQ(::symlink("b", (Folder / "a").c_str()), 0);
+  ASSERT_EQ(::symlink("a", (Folder / "b").c_str()), 0);
+  ASSERT_EQ(::symlink("loop", (Folder / "loop").c_str()), 0);
+  const std::vector<std::string> Before = Folder.Entries();
+  const struct {
+    const char* What;
+    std::string Name;
+    const char* Reason;
+  } Cases[] = {
+      {"two links to each other", Folder / "a", "Too many levels of symbolic links"},
+      {"a loop on the way", Folder / "loop/vdmitems.dat", "Too many levels of symbolic links"},
+      {"a name too long", Folder / std::string(300, 'n'), "File name too long"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    TItemTable Table = TableBefore();
+    const std::string Invalid = InOutFailure(3, "Invalid filename");
+    EXPECT_EQ(Outcome([&] { ReadFromFile(Table, C.Name); }), Invalid);
+    EXPECT_EQ(Outcome([&] { ReadFromFileReadOnly(Table, C.Name); }), Invalid);
+    EXPECT_EQ(Outcome([&] { WriteToFile(Table, C.Name); }), Invalid);
+    EXPECT_EQ(Outcome([&] { WriteToFileAlone(Table, C.Name); }), CreateFailure(C.Name, C.Reason));
+    EXPECT_EQ(Outcome([&] { MakeFileEmpty(C.Name); }), CreateFailure(C.Name, C.Reason));
+    EXPECT_TRUE(SameBytes(TableBytes(Table), TableBytes(TableBefore())));
+    EXPECT_EQ(Folder.Entries(), Before);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links, and items files that are no regular file.
+
+TEST_F(ItemsFileTest, ASaveThroughLinksReplacesTheFileTheyLeadToInItsOwnFolder) {
+  std::filesystem::create_directory(Folder / "store");
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  const struct {
+    const char* What;
+    std::vector<std::pair<std::string, std::string>> Links;  // name in the folder, target
+    std::string File;                                        // where the links lead
+    bool Present;
+  } Cases[] = {
+      {"a relative link", {{"vdmitems.dat", "store/base.dat"}}, "store/base.dat", true},
+      {"an absolute link", {{"vdmitems.dat", Folder / "store/base.dat"}}, "store/base.dat", true},
+      {"a link to a link",
+       {{"vdmitems.dat", "hop"}, {"hop", "store/base.dat"}},
+       "store/base.dat",
+       true},
+      {"a link to a missing file", {{"vdmitems.dat", "store/new.dat"}}, "store/new.dat", false},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::vector<std::string> Names = {"store"};
+    for (const auto& [Name, Target] : C.Links) {
+      ASSERT_EQ(::symlink(Target.c_str(), (Folder / Name).c_str()), 0);
+      Names.push_back(Name);
+    }
+    std::sort(Names.begin(), Names.end());
+    if (C.Present) WriteBytes(Folder / C.File, Old, 0640);
+
+    TItemTable Loaded = TableBefore();
+    if (C.Present) {
+      ASSERT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), "ok");
+      EXPECT_TRUE(SameBytes(TableBytes(Loaded), Old));
+    }
+    for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+      ASSERT_EQ(Outcome([&] { Write(Table, Path); }), "ok");
+      for (const auto& [Name, Target] : C.Links) {
+        EXPECT_EQ(KindOf(Folder / Name), "link") << Name;
+        EXPECT_EQ(LinkTarget(Folder / Name), Target) << Name;
+      }
+      EXPECT_EQ(KindOf(Folder / C.File), "file");
+      EXPECT_TRUE(SameBytes(ReadBytes(Folder / C.File), TableBytes(Table)));
+      EXPECT_EQ(ModeOf(Folder / C.File), C.Present ? 0640 : 0666 & ~CurrentUmask());
+      EXPECT_EQ(Folder.Entries(), Names);
+      EXPECT_EQ(Folder.Entries("store"),
+                std::vector<std::string>{std::filesystem::path(C.File).filename().string()});
+    }
+    ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
+    EXPECT_EQ(KindOf(Path), "link");
+    EXPECT_TRUE(ReadBytes(Folder / C.File).empty());
+
+    for (const auto& [Name, Target] : C.Links) std::filesystem::remove(Folder / Name);
+    std::filesystem::remove(Folder / C.File);
+  }
+}
+
+TEST_F(ItemsFileTest, AnItemsFileThatIsNoRegularFileIsNeverReadWrittenOrReplaced) {
+  const std::string Denied = InOutFailure(5, "File access denied");
+  const struct {
+    const char* What;
+    std::function<void()> Make;
+    const char* Kind;         // of the items file's name, before and after
+    const char* EmptyReason;  // why making it empty is refused
+  } Cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Path.c_str(), 0644), 0); }, "fifo", "Permission denied"},
+      {"a folder", [&] { std::filesystem::create_directory(Path); }, "folder", "Is a directory"},
+      {"a link to a FIFO",
+       [&] {
+         ASSERT_EQ(::mkfifo((Folder / "pipe").c_str(), 0644), 0);
+         ASSERT_EQ(::symlink("pipe", Path.c_str()), 0);
+       },
+       "link", "Permission denied"},
+      {"a link to a folder", [&] { ASSERT_EQ(::symlink(".", Path.c_str()), 0); }, "link",
+       "Is a directory"},
+      {"a link to /dev/null", [&] { ASSERT_EQ(::symlink("/dev/null", Path.c_str()), 0); }, "link",
+       "Permission denied"},
+      {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", Path.c_str()), 0); }, "link",
+       "Permission denied"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    C.Make();
+    const std::vector<std::string> Before = Folder.Entries();
+    TItemTable Table = TableBefore();
+    EXPECT_EQ(Outcome([&] { ReadFromFile(Table, Path); }), Denied);
+    EXPECT_EQ(Outcome([&] { ReadFromFileReadOnly(Table, Path); }), Denied);
+    EXPECT_TRUE(SameBytes(TableBytes(Table), TableBytes(TableBefore())));
+    EXPECT_EQ(Outcome([&] { WriteToFile(Table, Path); }), Denied);
+    EXPECT_EQ(Outcome([&] { WriteToFileAlone(Table, Path); }), Denied);
+    EXPECT_EQ(Outcome([&] { MakeFileEmpty(Path); }), CreateFailure(Path, C.EmptyReason));
+    EXPECT_EQ(KindOf(Path), C.Kind);
+    EXPECT_EQ(Folder.Entries(), Before);
+    std::filesystem::remove_all(Path);
+    std::filesystem::remove(Folder / "pipe");
+  }
+  EXPECT_EQ(KindOf("/dev/null"), "device");
+  EXPECT_EQ(ModeOf("/dev/null"), 0666);
+}
+
 TEST(InOutMessage, CodesWithoutATextOfTheirOwnAreIOErrorN) {
   const std::pair<int, const char*> Cases[] = {
       {2, "File not found"},
@@ -478,27 +770,54 @@ TEST(EFCreateError, ReasonLosesTrailingBlanksLineBreaksAndPeriods) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Making the file empty, and checking beforehand that it could be.
+// Making the file empty, and the save that takes the file as making it empty does.
 
-TEST_F(ItemsFileTest, MakeFileEmptyCreatesOrTruncatesCheckChangesNothing) {
-  ASSERT_EQ(Outcome([&] { CheckCanCreateFile(Path); }), "ok");
-  EXPECT_FALSE(Exists(Path)) << "the check created the file";
-
-  ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
-  EXPECT_TRUE(Exists(Path));
-  EXPECT_TRUE(ReadBytes(Path).empty());
-
-  const TBytes Old = PatternBytes(FullFileSize, 5);
-  WriteBytes(Path, Old);
-  ASSERT_EQ(Outcome([&] { CheckCanCreateFile(Path); }), "ok");
-  EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
-  ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
-  EXPECT_TRUE(Exists(Path));
-  EXPECT_TRUE(ReadBytes(Path).empty());
-  ExpectOnlyTheItemsFile();
+int LockRefused(int, int) {
+  errno = EWOULDBLOCK;
+  return -1;
 }
 
-TEST_F(ItemsFileTest, MakeFileEmptyAndCheckRefuseAlikeAndTouchNothing) {
+TEST_F(ItemsFileTest, MakeFileEmptyCreatesOrTruncatesAndCreatesNothingWhenRefused) {
+  const TFileSeam System = SystemFileCalls();
+  const struct {
+    const char* What;
+    decltype(TFileSeam::OpenAt) OpenAt;
+    decltype(TFileSeam::LinkAt) LinkAt;
+  } Ways[] = {
+      {"unnamed files", System.OpenAt, System.LinkAt},
+      {"no unnamed files", OpenWithoutUnnamedFiles, System.LinkAt},
+      {"no /proc", System.OpenAt, LinkWithoutProc},
+  };
+  const std::string Busy = CreateFailure(
+      Path, "The process cannot access the file because it is being used by another process");
+  for (const auto& Way : Ways) {
+    SCOPED_TRACE(Way.What);
+    std::filesystem::remove(Path);
+    TSeamGuard Guard;
+    FileSeam.OpenAt = Way.OpenAt;
+    FileSeam.LinkAt = Way.LinkAt;
+    ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
+    EXPECT_EQ(KindOf(Path), "file");
+    EXPECT_TRUE(ReadBytes(Path).empty());
+    // The usual umask leaves 0644 of the 0666 a new file asks for.
+    EXPECT_EQ(ModeOf(Path), 0666 & ~CurrentUmask()) << std::oct << ModeOf(Path);
+
+    const TBytes Old = PatternBytes(FullFileSize, 5);
+    WriteBytes(Path, Old, 0640);
+    ASSERT_EQ(Outcome([&] { MakeFileEmpty(Path); }), "ok");
+    EXPECT_TRUE(ReadBytes(Path).empty());
+    EXPECT_EQ(ModeOf(Path), 0640);
+    ExpectOnlyTheItemsFile();
+
+    // The lock comes first, so a clear that cannot take it leaves no new file behind.
+    std::filesystem::remove(Path);
+    FileSeam.Flock = LockRefused;
+    EXPECT_EQ(Outcome([&] { MakeFileEmpty(Path); }), Busy);
+    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ItemsFileTest, MakeFileEmptyAndTheLoneSaveRefuseAlikeAndTouchNothing) {
   ASSERT_EQ(::chmod(Folder.Path.c_str(), 0777), 0);
   const TBytes Old = PatternBytes(FullFileSize, 5);
   const std::string Busy = CreateFailure(
@@ -535,7 +854,10 @@ TEST_F(ItemsFileTest, MakeFileEmptyAndCheckRefuseAlikeAndTouchNothing) {
   };
   const std::pair<const char*, std::function<void(const std::string&)>> Operations[] = {
       {"MakeFileEmpty", [](const std::string& Name) { MakeFileEmpty(Name); }},
-      {"CheckCanCreateFile", [](const std::string& Name) { CheckCanCreateFile(Name); }},
+      {"WriteToFileAlone",
+       [](const std::string& Name) {
+         WriteToFileAlone(TableOfBytes(PatternBytes(FullFileSize, 4)), Name);
+       }},
   };
   for (const auto& [OperationName, Operation] : Operations) {
     for (const Case& C : Cases) {
@@ -559,7 +881,80 @@ TEST_F(ItemsFileTest, CreateFailureNamesTheAbsolutePath) {
   const std::string Expected = CreateFailure(
       Full, "The process cannot access the file because it is being used by another process");
   EXPECT_EQ(Outcome([] { MakeFileEmpty(std::string(DataFileName)); }), Expected);
-  EXPECT_EQ(Outcome([] { CheckCanCreateFile(std::string(DataFileName)); }), Expected);
+  EXPECT_EQ(Outcome([] { WriteToFileAlone(TItemTable{}, std::string(DataFileName)); }), Expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// After the rename the new base is saved, whatever the folder's sync then says.
+
+TEST_F(ItemsFileTest, AFolderSyncFailingAfterTheRenameNeverReportsTheSaveAsFailed) {
+  const std::pair<int, std::string> Cases[] = {
+      // File systems that do not sync folders.
+      {EINVAL, "ok"},
+      {EROFS, "ok"},
+      {EOPNOTSUPP, "ok"},
+      {EIO, Unconfirmed(1117, "I/O error 1117")},
+      {ENOSPC, Unconfirmed(101, "Disk full")},
+      {ENETDOWN, Unconfirmed(10100, "I/O error 10100")},
+  };
+  TSeamGuard Guard;
+  FileSeam.Fsync = FolderSyncFailing;
+  unsigned Seed = 10;
+  for (const auto& [Errno, Expected] : Cases) {
+    SCOPED_TRACE(std::strerror(Errno));
+    FolderSyncErrno = Errno;
+    for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+      const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, ++Seed));
+      EXPECT_EQ(Outcome([&] { Write(Table, Path); }), Expected);
+      EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table))) << "the new base is in place";
+      ExpectOnlyTheItemsFile();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save killed before its rename leaves the old file and nothing else.
+
+// Kills the process, as a user or the system would, once Budget more bytes are written.
+std::size_t KillBudget;
+
+ssize_t WriteThenDie(int Fd, const void* Buffer, std::size_t Count) {
+  if (KillBudget == 0) ::raise(SIGKILL);
+  const ssize_t Put = ::write(Fd, Buffer, std::min(Count, KillBudget));
+  if (Put > 0) KillBudget -= static_cast<std::size_t>(Put);
+  return Put;
+}
+
+int SyncThenDie(int Fd) {
+  ::fsync(Fd);
+  return ::raise(SIGKILL);
+}
+
+TEST_F(ItemsFileTest, ASaveKilledOnItsWayLeavesNothingBehind) {
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  WriteBytes(Path, Old);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  const struct {
+    const char* What;
+    std::size_t Budget;
+    bool AtSync;
+  } Cases[] = {
+      {"before the first byte", 0, false},
+      {"part-way", 20000, false},
+      {"at the sync of the new file", FullFileSize, true},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    EXPECT_EQ(InChild([&] {
+                KillBudget = C.Budget;
+                FileSeam.Write = WriteThenDie;
+                if (C.AtSync) FileSeam.Fsync = SyncThenDie;
+                return Outcome([&] { WriteToFile(Table, Path); });
+              }),
+              "child ended abnormally, status 9");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
+    ExpectOnlyTheItemsFile();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -621,8 +1016,8 @@ TEST_F(ItemsFileTest, SaveKilledAtRandomMomentsLeavesAWholeTable) {
                                : "a mixture");
     Current = File;
 
-    // A killed save may leave its new file behind; that is the one thing allowed besides
-    // the items file.
+    // A save killed in the instant between naming its new file and renaming it leaves that
+    // file behind; that is the one thing allowed besides the items file.
     for (const std::string& Name : Folder.Entries()) {
       if (Name == "vdmitems.dat") continue;
       EXPECT_TRUE(Name.starts_with(".vdmitems.dat.") && Name.ends_with(".tmp")) << Name;

@@ -251,10 +251,15 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::BWtiteClick() {
-  // The file is replaced in one step, so a failed save leaves it as it was.
+  // The file is taken alone, as clearing it would, and replaced in one step, so a failed save
+  // leaves it as it was.
   Memo1->clear();
-  CheckCanCreateFile(std::string(DataFileName));
-  WriteToFile(std::string(DataFileName));
+  try {
+    WriteToFileAlone(ItemTable, std::string(DataFileName));
+  } catch (const EUnconfirmedSave&) {
+    Button1Click();  // the new base is in place: list it as after any save, then tell why
+    throw;
+  }
   Button1Click();
 }
 

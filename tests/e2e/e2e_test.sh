@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the built program on a virtual X display, driven with real key events:
 # add an item, save, close the window, start again and find the item listed; then a start
-# without a data folder shows the error box before the window.
+# without a data folder shows the error box before the window; then a save beyond a file-size
+# limit shows an error box instead of ending the program.
 #
 # Usage: e2e_test.sh VDMITEMS [X11_HELPER]
 # X11_HELPER (tests/e2e/x11_helper.c) is compiled here with cc when it is not given.
@@ -230,5 +231,27 @@ wait_until "the window \"$main_title\" after the error box" window_shown "$main_
 window_shown "$box_title" && fail "the error box stayed after Return"
 close_program "$main_title"
 [ ! -e "$empty/data" ] || fail "a start without a data folder made one"
+
+# --- A save beyond the file-size limit: an error box, and the program goes on -----------------
+
+limited=$work/limited
+mkdir -p "$limited/data"
+cp "$saved" "$limited/data/vdmitems.dat"
+(cd "$limited" && exec prlimit --fsize=20000 -- "$program") >"$work/limited.log" 2>&1 &
+running=$!
+started+=("$running")
+wait_until "the window \"$main_title\" under the limit" window_shown "$main_title"
+window=$(visible_window "$main_title")
+focus "$window"
+# Past Cry, Price, "Добавить в массив" and the listing to "Записать в файл".
+xdotool key --delay 30 Tab Tab Tab Tab Tab space
+wait_until "the error box after a save beyond the limit" window_shown "$box_title"
+kill -0 "$running" 2>/dev/null || fail "the program ended on a save beyond the file-size limit"
+cmp -s "$limited/data/vdmitems.dat" "$saved" || fail "a save beyond the limit changed the file"
+expect "what data/ holds after a save beyond the limit" "$(ls -A "$limited/data")" vdmitems.dat
+focus "$(visible_window "$box_title")"
+xdotool key Return
+wait_until "the error box to close" eval '! window_shown "$box_title"'
+close_program "$main_title"
 
 echo "e2e_test: PASS"

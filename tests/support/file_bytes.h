@@ -45,9 +45,35 @@ inline bool Exists(const std::string& Path) {
   return ::lstat(Path.c_str(), &Info) == 0;
 }
 
+// What kind of thing the name is, without following a link: "file", "link", "fifo", "folder",
+// "device" or "missing".
+inline std::string KindOf(const std::string& Path) {
+  struct stat Info {};
+  if (::lstat(Path.c_str(), &Info) != 0) return "missing";
+  if (S_ISREG(Info.st_mode)) return "file";
+  if (S_ISLNK(Info.st_mode)) return "link";
+  if (S_ISFIFO(Info.st_mode)) return "fifo";
+  if (S_ISDIR(Info.st_mode)) return "folder";
+  return "device";
+}
+
+// Where a symbolic link points, as written in it; empty for anything else.
+inline std::string LinkTarget(const std::string& Path) {
+  char Target[4096];
+  const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target);
+  return Length > 0 ? std::string(Target, static_cast<std::size_t>(Length)) : std::string();
+}
+
 inline mode_t ModeOf(const std::string& Path) {
   struct stat Info {};
   return ::stat(Path.c_str(), &Info) == 0 ? Info.st_mode & 07777 : 0;
+}
+
+// The process's file creation mask, which the bits of a new file lose.
+inline mode_t CurrentUmask() {
+  const mode_t Mask = ::umask(0);
+  ::umask(Mask);
+  return Mask;
 }
 
 }  // namespace test_support
