@@ -1,11 +1,18 @@
 // The window's listing and start-up with a full table, each beside its floor: the same text
 // set with one call and the same entries added with one call; the same file read and the
-// same text built without a window.
+// same text built without a window; a new window up to its first paint, and a bare window
+// with a text box and a list filled the same way, in the same fonts.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +68,43 @@ void BM_FormCreateFloor(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_FormCreateFloor)->Unit(benchmark::kMillisecond);
+
+// A new window as the program opens it: made, loading the file, and shown up to its first paint.
+void BM_OpenWindow(benchmark::State& State) {
+  for (auto _ : State) {
+    TForm1 Form;
+    Form.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWindowFloor(benchmark::State& State) {
+  for (auto _ : State) {
+    QWidget Window;
+    Window.setFixedSize(233, 374);
+    const QFont Sans(QStringLiteral("DejaVu Sans Condensed"), 8);
+    Window.setFont(Sans);
+    auto* Memo = new QPlainTextEdit(&Window);
+    Memo->setGeometry(8, 112, 217, 161);
+    auto* Selector = new QComboBox(&Window);
+    Selector->setGeometry(160, 282, 65, 21);
+    auto* Edit = new QLineEdit(QStringLiteral("Item Name"), &Window);
+    Edit->setGeometry(8, 8, 217, 22);
+    Edit->setFont(QFont(QStringLiteral("Monospace"), 8));
+    auto* Button = new QPushButton(QStringLiteral("Записать в файл"), &Window);
+    Button->setGeometry(8, 344, 217, 25);
+    QFont Bold = Sans;
+    Bold.setBold(true);
+    Button->setFont(Bold);
+    ReadFromFile(ItemTable, std::string(DataFileName));
+    Memo->setPlainText(ListingText(ItemTable));
+    Selector->addItems(ListedSlotNumbers(ItemTable));
+    Window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenWindowFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

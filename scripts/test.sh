@@ -4,14 +4,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+usage() { echo "usage: $0 [--sanitize]"; }
+
 build=$root/build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-  build=$root/build-asan
-  options=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON)
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-fi
+case "$#:${1:-}" in
+  0:) ;;
+  1:--sanitize)
+    build=$root/build-asan
+    options=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ;;
+  1:-h | 1:--help) usage; exit 0 ;;
+  *) usage >&2; exit 2 ;;
+esac
 
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" -B "$build" "${options[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

@@ -1,9 +1,15 @@
 // Adding and editing items as a user does it: typing, clicking and choosing in the lists.
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+
+#include <chrono>
+#include <functional>
 
 #include "tests/form_fixture.h"
 
 using namespace user;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -235,18 +241,23 @@ TEST_F(EditTest, RefusedStoresChangeNothing) {
 
 TEST_F(EditTest, TheKeyboardOnTheSelectorLoadsWhatItChooses) {
   TForm1& F = StartWith(Letters("ABCDEFGHIJKLM"));  // entries 0 to 12
+  std::chrono::milliseconds Now{0};
+  F.ComboBox1->SetTypeAheadClock([&Now] { return Now; });
   TickEditMode();
   F.ComboBox1->setFocus();
   QTest::keyClick(F.ComboBox1, Qt::Key_Down);
   EXPECT_EQ(F.ComboBox1->currentIndex(), 1);
   EXPECT_EQ(F.EName->text(), "B");
 
-  QTest::keyClicks(F.ComboBox1, "12");  // keys close together are one search
+  QTest::keyClick(F.ComboBox1, Qt::Key_1);
+  Now += 499ms;  // keys less than half a second apart are one search
+  QTest::keyClick(F.ComboBox1, Qt::Key_2);
   EXPECT_EQ(F.ComboBox1->currentIndex(), 12);
   EXPECT_EQ(F.EName->text(), "M");
-  QTest::qWait(600);
+  Now += 500ms;
   QTest::keyClick(F.ComboBox1, Qt::Key_1);  // a new search: the first entry beginning with 1
   EXPECT_EQ(F.ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(F.EName->text(), "B");
 
   // Backspace loads the chosen item again, losing edits not yet stored.
   TypeInto(F.EName, "Unsaved");
@@ -268,29 +279,165 @@ TEST_F(EditTest, TheKeyboardOnTheSelectorLoadsWhatItChooses) {
   EXPECT_EQ(Messages, std::vector<QString>{});
 }
 
+struct OpenListSearch {
+  const char* Name;
+  std::vector<std::pair<std::chrono::milliseconds, Qt::Key>> Keys;  // each after a pause
+  int Highlighted;
+};
+
+TEST_F(EditTest, TypingInTheOpenSelectorFollowsTheSameRule) {
+  using namespace std::chrono_literals;
+  const OpenListSearch Cases[] = {
+      {"from the top, not behind the chosen entry", {{0ms, Qt::Key_1}}, 1},
+      {"keys 450 ms apart are one search", {{0ms, Qt::Key_1}, {450ms, Qt::Key_2}}, 12},
+      {"keys half a second apart are two", {{0ms, Qt::Key_1}, {500ms, Qt::Key_2}}, 2},
+      {"a new search after a pause", {{0ms, Qt::Key_1}, {10ms, Qt::Key_1}, {600ms, Qt::Key_1}}, 1},
+      {"a key no entry begins with keeps the highlight", {{0ms, Qt::Key_7}, {0ms, Qt::Key_7}}, 7},
+  };
+  TForm1& F = StartWith(Letters("ABCDEFGHIJKLM"));  // entries 0 to 12
+  std::chrono::milliseconds Now{0};
+  F.ComboBox1->SetTypeAheadClock([&Now] { return Now; });
+  TickEditMode();
+  for (const bool ByClick : {false, true}) {
+    for (const OpenListSearch& Case : Cases) {
+      SCOPED_TRACE(Case.Name + std::string(ByClick ? ", clicked" : ", Enter"));
+      Pick(F.ComboBox1, 1);
+      TypeInto(F.EName, "Unsaved");
+      Now += 1s;
+      QAbstractItemView* Popup = Open(F.ComboBox1);
+      for (const auto& [Pause, Key] : Case.Keys) {
+        Now += Pause;
+        QTest::keyClick(Popup, Key);
+      }
+      EXPECT_EQ(Popup->currentIndex().row(), Case.Highlighted);
+      EXPECT_EQ(F.ComboBox1->currentIndex(), 1) << "only highlighted until chosen";
+      EXPECT_EQ(F.EName->text(), "Unsaved");
+      if (ByClick) {
+        ClickEntry(Popup, Popup->currentIndex().row());
+      } else {
+        QTest::keyClick(Popup, Qt::Key_Return);
+        EXPECT_FALSE(Popup->isVisible());
+      }
+      EXPECT_EQ(F.ComboBox1->currentIndex(), Case.Highlighted);
+      // Loaded as a pick with the mouse loads it, also when it was chosen already.
+      EXPECT_EQ(F.EName->text(), QString(QChar(u'A' + Case.Highlighted)));
+    }
+  }
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
+// Puts text into an edit box by one of the user's routes, at the cursor.
+struct InputRoute {
+  const char* Name;
+  std::function<void(QLineEdit* Edit, const QString& Text)> Put;
+  bool ReplacesSelection = true;  // a drop goes where it is dropped instead
+};
+
+const InputRoute Routes[] = {
+    {"typing", [](QLineEdit* Edit, const QString& Text) { QTest::keyClicks(Edit, Text); }},
+    {"Ctrl+V",
+     [](QLineEdit* Edit, const QString& Text) {
+       QApplication::clipboard()->setText(Text);
+       QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Shift+Insert",
+     [](QLineEdit* Edit, const QString& Text) {
+       QApplication::clipboard()->setText(Text);
+       QTest::keyClick(Edit, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"the context menu's Paste",
+     [](QLineEdit* Edit, const QString& Text) {
+       QApplication::clipboard()->setText(Text);
+       ChooseInContextMenu(Edit, "Paste");
+     }},
+    {"dropping",
+     [](QLineEdit* Edit, const QString& Text) {
+       QMimeData Data;
+       Data.setText(Text);
+       const QPointF At(Edit->width() - 2, Edit->height() / 2);  // behind the text
+       QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, {});
+       QApplication::sendEvent(Edit, &Enter);
+       QDragMoveEvent Move(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, {});
+       QApplication::sendEvent(Edit, &Move);
+       QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, {});
+       QApplication::sendEvent(Edit, &Drop);
+     },
+     false},
+    {"an input method",
+     [](QLineEdit* Edit, const QString& Text) {
+       QInputMethodEvent Composing(Text, {});
+       QApplication::sendEvent(Edit, &Composing);
+       QInputMethodEvent Committed;
+       Committed.setCommitString(Text);
+       QApplication::sendEvent(Edit, &Committed);
+     }},
+};
+
 TEST_F(EditTest, TypingLimitsBindTheUserNotTheProgram) {
   TForm1& F = StartWith({MakeItem(0, "Big", 0, 65535, 1, 0)});
+  const QString Long = "123456789012345678901234567890123456";
   const std::pair<QLineEdit*, int> Limits[] = {{F.EName, 30}, {F.ECry, 4}, {F.EPrice, 10}};
-  for (const auto& [Edit, Limit] : Limits) {
-    SCOPED_TRACE(Edit->objectName().toStdString());
-    TypeInto(Edit, QString(Limit + 5, u'7'));
-    EXPECT_EQ(Edit->text(), QString(Limit, u'7'));
-    // A paste keeps what fits behind the text already there.
-    QApplication::clipboard()->setText("123456789012345678901234567890123456");
-    TypeInto(Edit, "5");
-    QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Edit->text(), "5" + QString("123456789012345678901234567890").left(Limit - 1));
+  for (const InputRoute& Route : Routes) {
+    for (const auto& [Edit, Limit] : Limits) {
+      SCOPED_TRACE(Route.Name + std::string(" into ") + Edit->objectName().toStdString());
+      TypeInto(Edit, "5");
+      Route.Put(Edit, Long);
+      // What fits is kept behind the text already there.
+      EXPECT_EQ(Edit->text(), "5" + Long.left(Limit - 1));
+      Route.Put(Edit, "9");
+      EXPECT_EQ(Edit->text(), "5" + Long.left(Limit - 1)) << "a full box takes nothing more";
+      if (!Route.ReplacesSelection) continue;
+      // Over a selection, what fits in place of it.
+      Edit->setSelection(1, 2);
+      Route.Put(Edit, "abcdef");
+      EXPECT_EQ(Edit->text(), ("5ab" + Long.mid(2)).left(Limit));
+    }
   }
   TickEditMode();
   Pick(F.ComboBox1, 0);
-  EXPECT_EQ(F.ECry->text(), "65535");
-  F.ECry->setFocus();
-  F.ECry->end(false);
-  QTest::keyClick(F.ECry, Qt::Key_1);
-  EXPECT_EQ(F.ECry->text(), "65535") << "no more typing into a box beyond its limit";
+  EXPECT_EQ(F.ECry->text(), "65535") << "text from the program is not cut to the typing limit";
+  for (const InputRoute& Route : Routes) {
+    SCOPED_TRACE(Route.Name);
+    F.ECry->setFocus();
+    F.ECry->end(false);
+    Route.Put(F.ECry, "1");
+    EXPECT_EQ(F.ECry->text(), "65535") << "no more input into a box beyond its limit";
+  }
   QTest::keyClick(F.ECry, Qt::Key_Backspace);
   EXPECT_EQ(F.ECry->text(), "6553");
+  QApplication::clipboard()->setText("7");
+  ChooseInContextMenu(F.ECry, "Paste");
+  EXPECT_EQ(F.ECry->text(), "6553") << "the room left by the program's text is gone";
   Pick(F.ComboBox1, 0);
   Click(F.BAddItem);
   EXPECT_EQ(ItemTable[0].Cry, 65535) << "a store keeps the whole text";
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
+TEST_F(EditTest, APasteThroughTheMenuIsStoredAsCut) {
+  TForm1& F = StartWith({});
+  QApplication::clipboard()->setText("65536");
+  F.ECry->setFocus();
+  F.ECry->selectAll();
+  ChooseInContextMenu(F.ECry, "Paste");
+  EXPECT_EQ(F.ECry->text(), "6553");
+  Click(F.BAddItem);
+  EXPECT_EQ(ItemTable[0].Cry, 6553);
+}
+
+TEST_F(EditTest, UndoAndRedoGoBackAndForthWithinTheLimit) {
+  TForm1& F = StartWith({});
+  const QString Long = "1234567890123456789012345678901234567890";
+  QApplication::clipboard()->setText(Long);
+  TypeInto(F.EName, "");
+  ChooseInContextMenu(F.EName, "Paste");
+  ASSERT_EQ(F.EName->text(), Long.left(30));
+  QTest::keyClick(F.EName, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(F.EName->text(), "") << "the cut paste is undone as one";
+  QTest::keyClick(F.EName, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(F.EName->text(), Long.left(30)) << "and redone as it was kept";
+  ChooseInContextMenu(F.EName, "Undo");
+  EXPECT_EQ(F.EName->text(), "");
+  ChooseInContextMenu(F.EName, "Redo");
+  EXPECT_EQ(F.EName->text(), Long.left(30));
 }

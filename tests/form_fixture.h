@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QPointer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -120,11 +122,16 @@ inline void TypeInto(QLineEdit* Edit, const QString& Text) {
   }
 }
 
-// Chooses an entry of a drop-down list with the mouse: opens it and clicks the entry.
-inline void Pick(QComboBox* List, int Entry) {
+// Opens a drop-down list with a click, leaving it open.
+inline QAbstractItemView* Open(QComboBox* List) {
   QTest::mouseClick(List, Qt::LeftButton);
   QAbstractItemView* Popup = List->view();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(Popup->window()));
+  return Popup;
+}
+
+// Clicks an entry of an open drop-down list, which chooses it and closes the list.
+inline void ClickEntry(QAbstractItemView* Popup, int Entry) {
   const QModelIndex Index = Popup->model()->index(Entry, 0);
   Popup->scrollTo(Index);
   const QPoint At(4, Popup->visualRect(Index).center().y());
@@ -133,6 +140,29 @@ inline void Pick(QComboBox* List, int Entry) {
   QTest::mouseMove(Popup->viewport(), At);
   QTest::mouseClick(Popup->viewport(), Qt::LeftButton, {}, At);
   EXPECT_FALSE(Popup->isVisible());
+}
+
+// Chooses an entry of a drop-down list with the mouse: opens it and clicks the entry.
+inline void Pick(QComboBox* List, int Entry) { ClickEntry(Open(List), Entry); }
+
+// Right-clicks a control as the window system delivers it and clicks the entry of the context
+// menu whose text (without its shortcut mark) begins with Entry.
+inline void ChooseInContextMenu(QWidget* Control, const QString& Entry) {
+  Control->setFocus();
+  QWindow* Window = Control->window()->windowHandle();
+  ASSERT_NE(Window, nullptr);
+  const QPoint At = Control->mapTo(Control->window(), Control->rect().center());
+  QTest::mouseClick(Window, Qt::RightButton, {}, At);
+  const QPointer<QMenu> Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(Menu, nullptr) << "no context menu";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+  QAction* Chosen = nullptr;
+  for (QAction* Action : Menu->actions())
+    if (QString(Action->text()).remove(u'&').startsWith(Entry)) Chosen = Action;
+  ASSERT_NE(Chosen, nullptr) << Entry.toStdString();
+  ASSERT_TRUE(Chosen->isEnabled()) << Entry.toStdString();
+  QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Chosen).center());
+  EXPECT_TRUE(!Menu || !Menu->isVisible()) << "the menu closes";
 }
 
 }  // namespace user

@@ -2,13 +2,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QStyleOptionButton>
 
 #include <cmath>
+#include <set>
 
 #include "item_base/file_seam.h"
-#include "item_text/item_lists.h"
 #include "tests/form_fixture.h"
 #include "tests/support/seam_guard.h"
 #include "ui/application_title.h"
@@ -21,6 +24,7 @@ struct ControlRow {
   QString Text;
   bool Visible;
   bool Enabled;
+  QString SpokenName;  // what assistive tools call it: its caption, or a name of its own
 };
 
 // A designed rectangle at the window's layout scale.
@@ -44,21 +48,31 @@ TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
   TForm1& F = Start();
   EXPECT_DOUBLE_EQ(F.LayoutScale(), QFontMetrics(F.font()).height() / 13.0);
   const ControlRow Rows[] = {
-      {"EName", {8, 8, 217, 22}, "Item Name", true, true},
-      {"ECry", {96, 56, 41, 22}, "1500", true, true},
-      {"EPrice", {144, 56, 81, 22}, "2215248", true, true},
-      {"BAddItem", {8, 80, 217, 25}, "Добавить в массив", true, true},
-      {"Button1", {24, 152, 113, 25}, "Вывести", false, true},
-      {"Memo1", {8, 112, 217, 161}, "", true, true},
-      {"BWtite", {8, 344, 217, 25}, "Записать в файл", true, true},
-      {"BRead", {24, 184, 113, 25}, "Прочитать из файла .dat", false, true},
-      {"Button2", {24, 216, 113, 25}, "ClearBase", false, false},
-      {"CBGrade", {8, 56, 81, 22}, "NO-Grade", true, true},
-      {"CBClass", {8, 32, 105, 22}, "Blunt", true, true},
-      {"CBTrade", {120, 32, 105, 22}, "Продается", true, true},
-      {"CheckBox1", {8, 284, 145, 17}, "Режим редактирования", true, true},
-      {"ComboBox1", {160, 282, 65, 21}, "", true, false},
-      {"Button3", {8, 310, 217, 25}, "Удалить выбранный предмет", true, false},
+      {"EName", {8, 8, 217, 22}, "Item Name", true, true, "Название предмета"},
+      {"ECry", {96, 56, 41, 22}, "1500", true, true, "Cry"},
+      {"EPrice", {144, 56, 81, 22}, "2215248", true, true, "Цена"},
+      {"BAddItem", {8, 80, 217, 25}, "Добавить в массив", true, true, "Добавить в массив"},
+      {"Button1", {24, 152, 113, 25}, "Вывести", false, true, "Вывести"},
+      {"Memo1", {8, 112, 217, 161}, "", true, true, "Список предметов"},
+      {"BWtite", {8, 344, 217, 25}, "Записать в файл", true, true, "Записать в файл"},
+      {"BRead",
+       {24, 184, 113, 25},
+       "Прочитать из файла .dat",
+       false,
+       true,
+       "Прочитать из файла .dat"},
+      {"Button2", {24, 216, 113, 25}, "ClearBase", false, false, "ClearBase"},
+      {"CBGrade", {8, 56, 81, 22}, "NO-Grade", true, true, "Грейд"},
+      {"CBClass", {8, 32, 105, 22}, "Blunt", true, true, "Класс"},
+      {"CBTrade", {120, 32, 105, 22}, "Продается", true, true, "Продажа"},
+      {"CheckBox1", {8, 284, 145, 17}, "Режим редактирования", true, true, "Режим редактирования"},
+      {"ComboBox1", {160, 282, 65, 21}, "", true, false, "Номер предмета"},
+      {"Button3",
+       {8, 310, 217, 25},
+       "Удалить выбранный предмет",
+       true,
+       false,
+       "Удалить выбранный предмет"},
   };
   QStringList Names;
   for (const ControlRow& Row : Rows) {
@@ -69,7 +83,13 @@ TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
     EXPECT_EQ(TextOf(Control), Row.Text);
     EXPECT_EQ(Control->isVisible(), Row.Visible);
     EXPECT_EQ(Control->isEnabled(), Row.Enabled);
-    EXPECT_FALSE(Control->accessibleName().isEmpty());
+    QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Control);
+    ASSERT_NE(Spoken, nullptr);
+    EXPECT_EQ(Spoken->text(QAccessible::Name), Row.SpokenName);
+    if (qobject_cast<QComboBox*>(Control)) {
+      EXPECT_EQ(Spoken->role(), QAccessible::ComboBox);
+      EXPECT_EQ(Spoken->text(QAccessible::Value), Row.Text) << "the chosen entry";
+    }
     Names << Control->objectName();
   }
   // The rows are in tab order; the focus chain also runs through the controls' own parts.
@@ -109,18 +129,96 @@ TEST_F(FormTest, FontsFollowTheirRoles) {
 TEST_F(FormTest, FixedListsHoldTheirEntriesInOrder) {
   TForm1& F = Start();
   const std::pair<QComboBox*, QStringList> Lists[] = {
-      {F.CBClass, ClassList}, {F.CBGrade, GradeList}, {F.CBTrade, TradeList}};
+      {F.CBClass,
+       {"Blunt", "Book", "Boots", "Bow", "Dagger", "Dual Sword", "Fist", "Full Body", "Gloves",
+        "Helmet", "Jewellery", "Lower Body", "Polearm", "Sword", "Upper Body"}},
+      {F.CBGrade, {"NO-Grade", "D-Grade", "C-Grade", "B-Grade", "A-Grade", "S-Grade"}},
+      {F.CBTrade, {"Продается", "Не продается"}},
+  };
   for (const auto& [List, Entries] : Lists) {
+    SCOPED_TRACE(List->objectName().toStdString());
     QStringList Shown;
     for (int At = 0; At < List->count(); ++At) Shown << List->itemText(At);
     EXPECT_EQ(Shown, Entries);
+    EXPECT_EQ(List->currentIndex(), 0);
   }
-  QStringList Sorted = ClassList;
-  Sorted.sort();
-  EXPECT_EQ(ClassList, Sorted);
-  EXPECT_EQ(ClassList.size(), 15);
-  EXPECT_EQ(ClassList.front(), "Blunt");
-  EXPECT_EQ(ClassList.back(), "Upper Body");
+}
+
+// The style's room for a caption, as the control lays it out.
+template <typename Control>
+QRect CaptionRoom(const Control& Captioned, QStyle::SubElement Contents) {
+  struct Opener : Control {
+    using Control::initStyleOption;
+  };
+  QStyleOptionButton Option;
+  (Captioned.*&Opener::initStyleOption)(&Option);
+  return Captioned.style()->subElementRect(Contents, &Option, &Captioned);
+}
+
+TEST_F(FormTest, EveryShownCaptionFitsItsControl) {
+  TForm1& F = Start();
+  // The hidden buttons are never shown.
+  const std::pair<QAbstractButton*, QRect> Captions[] = {
+      {F.BAddItem, CaptionRoom(*F.BAddItem, QStyle::SE_PushButtonContents)},
+      {F.BWtite, CaptionRoom(*F.BWtite, QStyle::SE_PushButtonContents)},
+      {F.Button3, CaptionRoom(*F.Button3, QStyle::SE_PushButtonContents)},
+      {F.CheckBox1, CaptionRoom(*F.CheckBox1, QStyle::SE_CheckBoxContents)},
+  };
+  for (const auto& [Captioned, Room] : Captions) {
+    SCOPED_TRACE(Captioned->objectName().toStdString());
+    const QFontMetrics Metrics(Captioned->font());
+    EXPECT_GE(Room.width(), Metrics.horizontalAdvance(Captioned->text()));
+    EXPECT_GE(Room.height(), Metrics.height());
+    EXPECT_TRUE(Captioned->rect().contains(Room));
+  }
+}
+
+// The colour of each pixel of a ring Inset pixels inside the edge of an image.
+std::set<QRgb> RingColours(const QImage& Image, int Inset) {
+  std::set<QRgb> Colours;
+  const int Right = Image.width() - 1 - Inset, Bottom = Image.height() - 1 - Inset;
+  for (int X = Inset; X <= Right; ++X) {
+    Colours.insert(Image.pixel(X, Inset));
+    Colours.insert(Image.pixel(X, Bottom));
+  }
+  for (int Y = Inset; Y <= Bottom; ++Y) {
+    Colours.insert(Image.pixel(Inset, Y));
+    Colours.insert(Image.pixel(Right, Y));
+  }
+  return Colours;
+}
+
+TEST_F(FormTest, TheChoiceListsAreFlatAndTheBoxesThinlyBordered) {
+  TForm1& F = StartWith(Letters("ABC"));
+  const QPalette& Colours = F.palette();
+  const QRgb Base = Colours.color(QPalette::Base).rgb();
+  for (QWidget* Boxed : std::initializer_list<QWidget*>{F.EName, F.ECry, F.EPrice, F.Memo1}) {
+    SCOPED_TRACE(Boxed->objectName().toStdString());
+    const QImage Image = Boxed->grab().toImage();
+    EXPECT_EQ(RingColours(Image, 0), std::set<QRgb>{Colours.color(QPalette::Dark).rgb()});
+    EXPECT_EQ(Image.pixel(1, Image.height() / 2), Base) << "a border one pixel wide";
+  }
+  const int EntryHeight = int(std::lround(16 * F.LayoutScale()));
+  for (QComboBox* List : std::initializer_list<QComboBox*>{F.CBClass, F.CBGrade, F.CBTrade}) {
+    SCOPED_TRACE(List->objectName().toStdString());
+    const QImage Image = List->grab().toImage();
+    const int Middle = Image.height() / 2, Centre = Image.width() / 2;
+    // A raised frame of two one-pixel edges: light above and left, darker below and right.
+    for (const int Edge : {0, 1}) {
+      EXPECT_EQ(Image.pixel(Edge, Middle), Colours.color(QPalette::Midlight).rgb());
+      EXPECT_EQ(Image.pixel(Centre, Edge), Colours.color(QPalette::Midlight).rgb());
+      EXPECT_EQ(Image.pixel(Image.width() - 1 - Edge, Middle), Colours.color(QPalette::Mid).rgb());
+      EXPECT_EQ(Image.pixel(Centre, Image.height() - 1 - Edge), Colours.color(QPalette::Mid).rgb());
+    }
+    // Flat inside it: no edges of a field or of an arrow button.
+    EXPECT_EQ(RingColours(Image, 2), std::set<QRgb>{Base});
+    // Every entry of the open list is as high as designed.
+    QAbstractItemView* Popup = user::Open(List);
+    for (int Entry = 0; Entry < List->count(); ++Entry)
+      EXPECT_EQ(Popup->visualRect(Popup->model()->index(Entry, 0)).height(), EntryHeight);
+    QTest::keyClick(Popup, Qt::Key_Escape);
+    EXPECT_FALSE(Popup->isVisible());
+  }
 }
 
 TEST_F(FormTest, OpensWithTheNameSelectedAndNoDefaultButton) {

@@ -12,7 +12,9 @@
 #include "item_text/listing.h"
 #include "ui/command_error.h"
 #include "ui/error_box.h"
+#include "ui/flat_style.h"
 #include "ui/limited_edit.h"
+#include "ui/list_accessible.h"
 #include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
@@ -20,10 +22,12 @@ TItemTable ItemTable{};
 namespace {
 
 constexpr int DesignedTextHeight = 13;
+constexpr int DesignedEntryHeight = 16;  // of the three choice lists
 
 QFont WindowFont() {
-  // Narrow like the classic 8-point dialog font; any sans font stands in where it is missing.
-  QFont Font(QStringLiteral("Liberation Sans"), 8);
+  // As high as the classic 8-point dialog font (13 pixels at 96 dots per inch) and narrow enough
+  // for every caption in the designed layout; any sans font stands in where it is missing.
+  QFont Font(QStringLiteral("DejaVu Sans Condensed"), 8);
   Font.setStyleHint(QFont::SansSerif);
   return Font;
 }
@@ -34,52 +38,43 @@ QFont FixedFont() {
   return Font;
 }
 
-// Thin single-line borders for the edit boxes and the listing; flat frames for the three
-// choice lists, whose entries are 16 designed pixels high.
-QString LooksFor(double Scale) {
-  const int Entry = static_cast<int>(std::lround(16 * Scale));
-  return QStringLiteral(
-             "QCheckBox { spacing: 3px; }"
-             "QLineEdit, QPlainTextEdit { border: 1px solid palette(dark); background: "
-             "palette(base); }"
-             "QComboBox#CBClass, QComboBox#CBGrade, QComboBox#CBTrade {"
-             " border: 2px solid palette(midlight); border-right-color: palette(mid);"
-             " border-bottom-color: palette(mid); background: palette(base); padding-left: 2px; }"
-             "QComboBox#CBClass QAbstractItemView::item, QComboBox#CBGrade QAbstractItemView::item,"
-             " QComboBox#CBTrade QAbstractItemView::item { min-height: %1px; padding-left: 2px; }")
-      .arg(Entry);
-}
-
 // A control of the form, named as the form designer names it; Arguments go in front of
-// the parent.
+// the parent. A control with a caption is known to assistive tools by that caption.
 template <typename Control, typename... Arguments>
-Control* Make(QWidget* Form, const char* Name, const QString& AccessibleName,
-              Arguments... ConstructorArguments) {
+Control* Make(QWidget* Form, const char* Name, Arguments... ConstructorArguments) {
   auto* Widget = new Control(ConstructorArguments..., Form);
   Widget->setObjectName(QLatin1String(Name));
+  return Widget;
+}
+
+// A control without a caption, known to assistive tools by the name it is given.
+template <typename Control, typename... Arguments>
+Control* MakeNamed(QWidget* Form, const char* Name, const QString& AccessibleName,
+                   Arguments... ConstructorArguments) {
+  auto* Widget = Make<Control>(Form, Name, ConstructorArguments...);
   Widget->setAccessibleName(AccessibleName);
   return Widget;
 }
 
 TLimitedEdit* MakeEdit(QWidget* Form, const char* Name, const QString& AccessibleName,
                        int TypingLimit, const QString& Text) {
-  auto* Edit = Make<TLimitedEdit>(Form, Name, AccessibleName, TypingLimit);
+  auto* Edit = MakeNamed<TLimitedEdit>(Form, Name, AccessibleName, TypingLimit);
   Edit->setText(Text);
   return Edit;
 }
 
 QPushButton* MakeButton(QWidget* Form, const char* Name, const QString& Caption) {
   auto* Button = Make<QPushButton>(Form, Name, Caption);
-  Button->setText(Caption);
   // Enter clicks a button that has the focus; the window has no default button.
   Button->setAutoDefault(true);
   return Button;
 }
 
-QComboBox* MakeList(QWidget* Form, const char* Name, const QString& AccessibleName,
+TFlatList* MakeList(QWidget* Form, const char* Name, const QString& AccessibleName, int EntryHeight,
                     const QStringList& Entries) {
-  auto* List = Make<QComboBox>(Form, Name, AccessibleName);
+  auto* List = MakeNamed<TFlatList>(Form, Name, AccessibleName, EntryHeight);
   List->addItems(Entries);
+  List->setMaxVisibleItems(int(Entries.size()));  // every entry at once, without scrolling
   List->setCurrentIndex(0);
   return List;
 }
@@ -114,15 +109,17 @@ QRect TForm1::Scaled(int Left, int Top, int Width, int Height) const {
 }
 
 void TForm1::CreateControls() {
-  EName = MakeEdit(this, "EName", QStringLiteral("Name"), 30, QStringLiteral("Item Name"));
+  SeeListsByTheirNames();
+  EName =
+      MakeEdit(this, "EName", QStringLiteral("Название предмета"), 30, QStringLiteral("Item Name"));
   ECry = MakeEdit(this, "ECry", QStringLiteral("Cry"), 4, QStringLiteral("1500"));
-  EPrice = MakeEdit(this, "EPrice", QStringLiteral("Price"), 10, QStringLiteral("2215248"));
+  EPrice = MakeEdit(this, "EPrice", QStringLiteral("Цена"), 10, QStringLiteral("2215248"));
   for (QLineEdit* Edit : {EName, ECry, EPrice}) Edit->setFont(FixedFont());
 
   BAddItem = MakeButton(this, "BAddItem", QStringLiteral("Добавить в массив"));
   Button1 = MakeButton(this, "Button1", QStringLiteral("Вывести"));
   Button1->hide();
-  Memo1 = Make<QPlainTextEdit>(this, "Memo1", QStringLiteral("Items"));
+  Memo1 = MakeNamed<QPlainTextEdit>(this, "Memo1", QStringLiteral("Список предметов"));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -140,12 +137,12 @@ void TForm1::CreateControls() {
   BlackText.setColor(QPalette::ButtonText, Qt::black);
   Button2->setPalette(BlackText);
 
-  CBGrade = MakeList(this, "CBGrade", QStringLiteral("Grade"), GradeList);
-  CBClass = MakeList(this, "CBClass", QStringLiteral("Class"), ClassList);
-  CBTrade = MakeList(this, "CBTrade", QStringLiteral("Sale status"), TradeList);
-  CheckBox1 = Make<QCheckBox>(this, "CheckBox1", QStringLiteral("Edit mode"));
-  CheckBox1->setText(QStringLiteral("Режим редактирования"));
-  ComboBox1 = Make<TIndexSelector>(this, "ComboBox1", QStringLiteral("Item number"));
+  const int EntryHeight = static_cast<int>(std::lround(DesignedEntryHeight * Scale_));
+  CBGrade = MakeList(this, "CBGrade", QStringLiteral("Грейд"), EntryHeight, GradeList);
+  CBClass = MakeList(this, "CBClass", QStringLiteral("Класс"), EntryHeight, ClassList);
+  CBTrade = MakeList(this, "CBTrade", QStringLiteral("Продажа"), EntryHeight, TradeList);
+  CheckBox1 = Make<QCheckBox>(this, "CheckBox1", QStringLiteral("Режим редактирования"));
+  ComboBox1 = MakeNamed<TIndexSelector>(this, "ComboBox1", QStringLiteral("Номер предмета"));
   ComboBox1->setEnabled(false);
   Button3 = MakeButton(this, "Button3", QStringLiteral("Удалить выбранный предмет"));
   Button3->setEnabled(false);
@@ -166,7 +163,12 @@ void TForm1::CreateControls() {
   for (std::size_t At = 1; At < std::size(Places); ++At)
     setTabOrder(Places[At - 1].Control, Places[At].Control);
 
-  setStyleSheet(LooksFor(Scale_));
+  // Made after the controls, so that it is destroyed after them.
+  auto* Looks = new TFlatStyle(Scale_);
+  Looks->setParent(this);
+  for (QWidget* Control : std::initializer_list<QWidget*>{EName, ECry, EPrice, Memo1, CBGrade,
+                                                          CBClass, CBTrade, CheckBox1})
+    Control->setStyle(Looks);
   EName->setFocus();
   EName->selectAll();
 }

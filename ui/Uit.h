@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "item_base/item_table.h"
+#include "ui/flat_list.h"
 #include "ui/index_selector.h"
 #include "ui/limited_edit.h"
 
@@ -63,9 +64,9 @@ class TForm1 : public QWidget {
   QPushButton* BWtite;
   QPushButton* BRead;
   QPushButton* Button2;
-  QComboBox* CBGrade;
-  QComboBox* CBClass;
-  QComboBox* CBTrade;
+  TFlatList* CBGrade;
+  TFlatList* CBClass;
+  TFlatList* CBTrade;
   QCheckBox* CheckBox1;
   TIndexSelector* ComboBox1;
   QPushButton* Button3;

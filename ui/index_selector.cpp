@@ -1,6 +1,18 @@
 #include "ui/index_selector.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
+
+namespace {
+
+// The printable text of a key typed without Ctrl or Alt; empty for any other key.
+QString TypedText(const QKeyEvent& Event) {
+  if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
+  const QString Text = Event.text();
+  return !Text.isEmpty() && Text.at(0).isPrint() ? Text : QString();
+}
+
+}  // namespace
 
 TIndexSelector::TIndexSelector(QWidget* Parent) : QComboBox(Parent) {
   connect(this, &QComboBox::activated, this, &TIndexSelector::Change);
@@ -12,20 +24,41 @@ void TIndexSelector::keyPressEvent(QKeyEvent* Event) {
     emit Change();
     return;
   }
-  const QString Text = Event->text();
-  if (Plain && !Text.isEmpty() && Text.at(0).isPrint()) {
-    Search(Text);
+  if (const QString Keys = TypedText(*Event); !Keys.isEmpty()) {
+    const int Found = Search(Keys);
+    if (Found >= 0 && Found != currentIndex()) {
+      setCurrentIndex(Found);
+      emit Change();
+    }
     return;
   }
   QComboBox::keyPressEvent(Event);
 }
 
-void TIndexSelector::Search(const QString& Keys) {
-  if (!SinceLastKey_.isValid() || SinceLastKey_.elapsed() >= SearchInterval) Typed_.clear();
-  SinceLastKey_.start();
-  Typed_ += Keys;
-  const int Found = findText(Typed_, Qt::MatchStartsWith | Qt::MatchCaseSensitive);
-  if (Found < 0 || Found == currentIndex()) return;
-  setCurrentIndex(Found);
-  emit Change();
+void TIndexSelector::showPopup() {
+  // The open list takes the keys; its own search would join them by another interval and
+  // start behind the highlighted entry. The list is made at its first opening.
+  if (!SearchesOpenList_) {
+    view()->installEventFilter(this);
+    SearchesOpenList_ = true;
+  }
+  QComboBox::showPopup();
+}
+
+bool TIndexSelector::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched != view() || Event->type() != QEvent::KeyPress)
+    return QComboBox::eventFilter(Watched, Event);
+  const QString Keys = TypedText(*static_cast<QKeyEvent*>(Event));
+  if (Keys.isEmpty()) return QComboBox::eventFilter(Watched, Event);
+  // Only highlighted: Enter or a click chooses it, as a pick with the mouse does.
+  if (const int Found = Search(Keys); Found >= 0) {
+    const QModelIndex Entry = model()->index(Found, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(Entry);
+    view()->scrollTo(Entry);
+  }
+  return true;
+}
+
+int TIndexSelector::Search(const QString& Keys) {
+  return findText(TypeAhead_.Add(Keys), Qt::MatchStartsWith | Qt::MatchCaseSensitive);
 }

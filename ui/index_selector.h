@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QString>
+
+#include "ui/type_ahead.h"
 
 class TIndexSelector : public QComboBox {
   Q_OBJECT
@@ -11,8 +12,10 @@ class TIndexSelector : public QComboBox {
  public:
   explicit TIndexSelector(QWidget* Parent = nullptr);
 
-  // Keys typed less than this apart are one search.
-  static constexpr int SearchInterval = 500;
+  // The clock of the search by typing, closed and open alike.
+  void SetTypeAheadClock(TTypeAhead::TClock Clock) { TypeAhead_ = TTypeAhead(std::move(Clock)); }
+
+  void showPopup() override;
 
  signals:
   // The user picked an entry with the mouse or the keyboard, typed the start of another
@@ -21,11 +24,12 @@ class TIndexSelector : public QComboBox {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  // Chooses the first entry that begins with the keys typed so far.
-  void Search(const QString& Keys);
+  // The first entry that begins with the keys typed so far, with these keys; -1 for none.
+  int Search(const QString& Keys);
 
-  QString Typed_;
-  QElapsedTimer SinceLastKey_;
+  TTypeAhead TypeAhead_;
+  bool SearchesOpenList_ = false;
 };

@@ -1,53 +1,35 @@
 #include "ui/limited_edit.h"
 
 #include <QScopedValueRollback>
-#include <QValidator>
 
 #include <algorithm>
 
-namespace {
-
-// Keeps as many of the characters an edit adds as fit the limit, and refuses an edit that
-// fits none; removing characters is always allowed.
-class TTypingLimit : public QValidator {
- public:
-  explicit TTypingLimit(TLimitedEdit* Edit) : QValidator(Edit), Edit_(Edit), Before_(Edit->text()) {
-    connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) { Before_ = Text; });
-  }
-
-  State validate(QString& Input, int& Cursor) const override {
-    const int Limit = Edit_->TypingLimit();
-    if (!Edit_->UserIsEditing() || Input.size() <= Limit || Input.size() <= Before_.size())
-      return Acceptable;
-    // The edit put Input[Prefix, Cursor) in place of a part of Before_, keeping the Prefix
-    // in front of it and the Suffix behind the cursor.
-    const qsizetype Suffix = Input.size() - Cursor;
-    if (Suffix < 0 || Suffix > Before_.size()) return Invalid;
-    const qsizetype Common =
-        std::mismatch(Input.begin(), Input.end(), Before_.begin(), Before_.end()).first -
-        Input.begin();
-    const qsizetype Prefix = std::min({Common, qsizetype(Cursor), Before_.size() - Suffix});
-    const qsizetype Room = Limit - (Prefix + Suffix);
-    if (Room <= 0) return Invalid;
-    Input.remove(Prefix + Room, Cursor - Prefix - Room);
-    Cursor = static_cast<int>(Prefix + Room);
-    return Acceptable;
-  }
-
- private:
-  const TLimitedEdit* Edit_;
-  QString Before_;  // the text before the edit being validated
-};
-
-}  // namespace
-
+// The box's maximum length is the room for the user's edits: the box itself keeps what fits of
+// an insertion and records only that in its undo history, whatever route the insertion took.
+// Only while the program sets a longer text is the room widened to hold it.
 TLimitedEdit::TLimitedEdit(int TypingLimit, QWidget* Parent)
     : QLineEdit(Parent), TypingLimit_(TypingLimit) {
-  setValidator(new TTypingLimit(this));
+  setMaxLength(TypingLimit_);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!ProgramIsSetting_) FitRoomToText();
+  });
 }
 
-bool TLimitedEdit::event(QEvent* Event) {
-  // Every edit of the user's (keys, input methods, pasting, dropping) arrives as an event.
-  const QScopedValueRollback<bool> Editing(UserIsEditing_, true);
-  return QLineEdit::event(Event);
+void TLimitedEdit::setText(const QString& Text) {
+  const QScopedValueRollback<bool> Setting(ProgramIsSetting_, true);
+  const int Room = std::max(TypingLimit_, int(Text.size()));
+  // Widened first and narrowed after, so that neither step cuts a text.
+  if (Room > maxLength()) setMaxLength(Room);
+  QLineEdit::setText(Text);
+  if (Room < maxLength()) setMaxLength(Room);
+}
+
+void TLimitedEdit::FitRoomToText() {
+  const int Room = std::max(TypingLimit_, int(text().size()));
+  if (Room >= maxLength()) return;
+  // Narrowing the room sets the text again, which moves the cursor to its end.
+  const QScopedValueRollback<bool> Setting(ProgramIsSetting_, true);
+  const int Cursor = cursorPosition();
+  setMaxLength(Room);
+  setCursorPosition(Cursor);
 }

@@ -1,8 +1,10 @@
-// An edit box with a limit on the characters the user may type or paste. Unlike the box's
-// own maximum length, the limit never cuts text that the program puts there.
+// An edit box with a limit on the characters the user may put in it. Every edit of the user's
+// (typing, pasting by any route, dropping, an input method, an assistive tool, undo and redo) is
+// held to the limit and keeps what fits; text the program sets is shown whole, however long.
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 
 class TLimitedEdit : public QLineEdit {
   Q_OBJECT
@@ -11,13 +13,16 @@ class TLimitedEdit : public QLineEdit {
   TLimitedEdit(int TypingLimit, QWidget* Parent = nullptr);
 
   int TypingLimit() const { return TypingLimit_; }
-  // True while the box handles one of the user's events: only those edits are limited.
-  bool UserIsEditing() const { return UserIsEditing_; }
 
- protected:
-  bool event(QEvent* Event) override;
+  // The program's own text: never cut. It hides QLineEdit::setText on purpose, so that every
+  // other way of changing the text counts as the user's.
+  void setText(const QString& Text);
 
  private:
+  // After a change of the user's: a text the program left beyond the limit gives no more room
+  // than it still takes.
+  void FitRoomToText();
+
   const int TypingLimit_;
-  bool UserIsEditing_ = false;
+  bool ProgramIsSetting_ = false;
 };

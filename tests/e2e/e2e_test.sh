@@ -17,51 +17,10 @@ main_title='База предметов ~ Редактирование'
 box_title='Vardelmo ~ Items Base'
 record_size=44
 file_size=$((1001 * record_size))
-timeout=20
 
-work=$(mktemp -d)
-started=()    # every process this test starts, ended by its id on the way out
-
-cleanup() {
-  local pid
-  for pid in "${started[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  echo "e2e_test: FAIL: $*" >&2
-  local log
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-forget() {
-  local pid=$1 kept=() other
-  for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
-  started=("${kept[@]}")
-}
-
-# wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds.
-# While a program runs ($running), its end also ends the wait.
-running=
-wait_until() {
-  local what=$1 deadline=$((SECONDS + timeout))
-  shift
-  until "$@"; do
-    if [ -n "$running" ] && ! kill -0 "$running" 2>/dev/null; then
-      fail "the program ended while waiting for $what"
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
-    sleep 0.1
-  done
-}
+me='e2e_test: FAIL'
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
 
 # The id of a mapped window with exactly this title; nothing when there is none.
 visible_window() {
@@ -107,22 +66,6 @@ close_program() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
 }
 
-# bytes HEX...: writes these bytes.
-bytes() { local byte; for byte in "$@"; do printf '%b' "\\x$byte"; done; }
-# le VALUE COUNT: writes VALUE as COUNT bytes, little-endian.
-le() { local at; for ((at = 0; at < $2; ++at)); do bytes "$(printf %02x $((($1 >> (8 * at)) & 0xff)))"; done; }
-# record CLASS GRADE NAME_LENGTH "NAME_HEX" GAP CRY PRICE TRADE "GAP_HEX": writes one record;
-# the 30 name bytes are NAME_HEX filled up with zeros.
-record() {
-  local -a name gap
-  read -ra name <<<"$4"
-  read -ra gap <<<"$9"
-  le "$1" 1; le "$2" 1; le "$3" 1
-  bytes "${name[@]}"; head -c $((30 - ${#name[@]})) /dev/zero
-  le "$5" 1; le "$6" 2; le "$7" 4; le "$8" 1
-  bytes "${gap[@]}"
-}
-
 # field FILE OFFSET TYPE: the unsigned number of od TYPE (u1, u2, u4) at OFFSET, little-endian.
 field() { od -An -v --endian=little -t "$3" -j "$2" -N "${3#u}" "$1" | tr -d ' \n'; }
 text_at() { tail -c +$(($2 + 1)) "$1" | head -c "$3"; }
@@ -140,24 +83,7 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started+=($!)
-xvfb=$!
-display_ready() {
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
-  grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_until "Xvfb" display_ready
-display=$(cat "$work/display")
-export DISPLAY=:$display
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-# Without a session bus address Qt would start a bus daemon that outlives the test.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C.UTF-8
+start_display 1280x1024
 
 # --- Add an item and save it --------------------------------------------------------------
 

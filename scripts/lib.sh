@@ -1,0 +1,89 @@
+# shellcheck shell=bash
+# Shell helpers shared by scripts/screenshot.sh and tests/e2e/e2e_test.sh: a scratch folder,
+# processes ended by their id on the way out, waiting with a deadline, bytes of a record, and a
+# private virtual X display. Sourced, not run; the script sets `me` (its name in messages)
+# first, and may set `timeout` (seconds a wait may take; 20 when unset).
+
+work=$(mktemp -d)
+started=()    # every process the script starts, ended by its id on the way out
+running=      # while set, the id of a program whose end also ends a wait
+timeout=${timeout:-20}
+me=${me:?set me, the name of the script in messages, before sourcing lib.sh}
+
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# fail MESSAGE...: says why, shows the logs the script kept in $work, and exits.
+fail() {
+  echo "$me: $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+# forget PID: a process that ended by itself and was waited for.
+forget() {
+  local pid=$1 kept=() other
+  for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
+  started=("${kept[@]}")
+}
+
+# wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + timeout))
+  shift
+  until "$@"; do
+    if [ -n "$running" ] && ! kill -0 "$running" 2>/dev/null; then
+      fail "the program ended while waiting for $what"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+# bytes HEX...: writes these bytes.
+bytes() { local byte; for byte in "$@"; do printf '%b' "\\x$byte"; done; }
+# le VALUE COUNT: writes VALUE as COUNT bytes, little-endian.
+le() { local at; for ((at = 0; at < $2; ++at)); do bytes "$(printf %02x $((($1 >> (8 * at)) & 0xff)))"; done; }
+# record CLASS GRADE NAME_LENGTH "NAME_HEX" GAP CRY PRICE TRADE "GAP_HEX": writes one 44-byte
+# record; the 30 name bytes are NAME_HEX filled up with zeros.
+record() {
+  local -a name gap
+  read -ra name <<<"$4"
+  read -ra gap <<<"$9"
+  le "$1" 1; le "$2" 1; le "$3" 1
+  bytes "${name[@]}"; head -c $((30 - ${#name[@]})) /dev/zero
+  le "$5" 1; le "$6" 2; le "$7" 4; le "$8" 1
+  bytes "${gap[@]}"
+}
+# cp1251 TEXT: the bytes of TEXT in Windows-1251, as hex separated by blanks.
+cp1251() { printf '%s' "$1" | iconv -f UTF-8 -t CP1251 | od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# start_display WIDTHxHEIGHT: starts Xvfb on a free display and makes it this script's display,
+# with an environment of its own: no session bus (Qt would start a bus daemon that outlives
+# the script) and none of this user's desktop settings.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  running=$!
+  started+=("$running")
+  wait_until "Xvfb" grep -q '^[0-9][0-9]*$' "$work/display"
+  running=
+  DISPLAY=:$(cat "$work/display")
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+  export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/share
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
