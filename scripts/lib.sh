@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# Shell helpers shared by scripts/screenshot.sh and tests/e2e/e2e_test.sh: a scratch folder,
-# processes ended by their id on the way out, waiting with a deadline, bytes of a record, and a
-# private virtual X display. Sourced, not run; the script sets `me` (its name in messages)
-# first, and may set `timeout` (seconds a wait may take; 20 when unset).
+# Shell helpers shared by scripts/screenshot.sh and the end-to-end and package tests: a scratch
+# folder, processes ended by their id on the way out, waiting with a deadline, bytes of a
+# record, a private virtual X display and its windows. Sourced, not run; the script sets `me`
+# (its name in messages) first, and may set `timeout` (seconds a wait may take; 20 when unset)
+# and define `after_processes_end`, run on the way out once every process it started is ended.
 
 work=$(mktemp -d)
 started=()    # every process the script starts, ended by its id on the way out
@@ -16,6 +17,7 @@ cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  if [ "$(type -t after_processes_end)" = function ]; then after_processes_end || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,6 +38,13 @@ forget() {
   local pid=$1 kept=() other
   for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
   started=("${kept[@]}")
+}
+
+# stop PID: ends a process this script started, by its id, and forgets it.
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  forget "$1"
 }
 
 # wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds.
@@ -87,3 +96,25 @@ start_display() {
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
+
+# The id of a mapped window with exactly this title; nothing when there is none.
+visible_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+size_is() { [ "$(stat -c %s "$1")" -eq "$2" ]; }
+# clipboard_has TEXT: the clipboard, read by the X11 helper at $helper, holds TEXT. The last
+# text read is kept as a log, so that a failure shows it.
+clipboard_has() {
+  "$helper" clipboard >"$work/clipboard.log" 2>&1 || true
+  [ "$(cat "$work/clipboard.log")" = "$1" ]
+}
+
+# Gives the keyboard to a window, as clicking into it would; there may be no window manager.
+focus() {
+  xdotool windowfocus "$1"
+  wait_until "the keyboard focus in window $1" has_focus "$1"
+}
+
+expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }

@@ -22,25 +22,6 @@ me='e2e_test: FAIL'
 # shellcheck source=scripts/lib.sh
 . "$(dirname "$(realpath "$0")")/../../scripts/lib.sh"
 
-# The id of a mapped window with exactly this title; nothing when there is none.
-visible_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
-window_shown() { [ -n "$(visible_window "$1")" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
-size_is() { [ "$(stat -c %s "$1")" -eq "$2" ]; }
-# The last text read is kept as a log, so that a failure shows it.
-clipboard_has() {
-  "$helper" clipboard >"$work/clipboard.log" 2>&1 || true
-  [ "$(cat "$work/clipboard.log")" = "$1" ]
-}
-
-# Gives the keyboard to a window, as clicking into it would; there is no window manager.
-focus() {
-  xdotool windowfocus "$1"
-  wait_until "the keyboard focus in window $1" has_focus "$1"
-}
-
 # start_program FOLDER NAME: starts the program in FOLDER; its id goes to $running.
 start_program() {
   (cd "$1" && exec "$program") >"$work/$2.log" 2>&1 &
@@ -69,7 +50,6 @@ close_program() {
 # field FILE OFFSET TYPE: the unsigned number of od TYPE (u1, u2, u4) at OFFSET, little-endian.
 field() { od -An -v --endian=little -t "$3" -j "$2" -N "${3#u}" "$1" | tr -d ' \n'; }
 text_at() { tail -c +$(($2 + 1)) "$1" | head -c "$3"; }
-expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }
 
 # --- Helper, display, environment ------------------------------------------------------------
 

@@ -33,9 +33,11 @@ box_title='Vardelmo ~ Items Base'
 desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.desktop
 timeout=20
 
-work=$(mktemp -d)
-started=()    # every process this test starts, ended by its id on the way out
 installed=()  # what the installation added, purged on the way out
+
+me='package_test: FAIL'
+# shellcheck source=scripts/lib.sh
+. "$root/scripts/lib.sh"
 
 # Purges the package, then what its installation brought in when nothing else has come to
 # need it meanwhile (others may install packages on this machine at the same time).
@@ -56,54 +58,7 @@ remove_installed() {
     { echo "package_test: apt-get purge ${others[*]} failed" >&2; cat "$work/purge.log" >&2; return 1; }
 }
 
-cleanup() {
-  local pid
-  for pid in "${started[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  [ ${#installed[@]} -eq 0 ] || remove_installed || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  echo "package_test: FAIL: $*" >&2
-  local log
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-# wait_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most $timeout seconds;
-# the end of the running program ($running) also ends the wait.
-running=
-wait_until() {
-  local what=$1 deadline=$((SECONDS + timeout))
-  shift
-  until "$@"; do
-    if [ -n "$running" ] && ! kill -0 "$running" 2>/dev/null; then
-      fail "the program ended while waiting for $what"
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
-    sleep 0.1
-  done
-}
-
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
-window_shown() { [ -n "$(visible_window "$1")" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
-size_is() { [ "$(stat -c %s "$1")" -eq "$2" ]; }
-clipboard_has() {
-  "$helper" clipboard >"$work/clipboard.log" 2>&1 || true
-  [ "$(cat "$work/clipboard.log")" = "$1" ]
-}
-focus() {
-  xdotool windowfocus "$1"
-  wait_until "the keyboard focus in window $1" has_focus "$1"
-}
+after_processes_end() { [ ${#installed[@]} -eq 0 ] || remove_installed; }
 
 # start_from_menu NAME [FOLDER]: runs the desktop entry's Exec line as a desktop does, %f
 # standing for FOLDER or for nothing, in the new user's environment alone. The launcher
@@ -126,17 +81,12 @@ start_from_menu() {
 stop_program() {
   local pid=$running
   running=
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  local kept=() other
-  for other in "${started[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
-  started=("${kept[@]}")
+  stop "$pid"
 }
 
 # The program's working folder and the environment it was given, as the system sees them.
 cwd_of() { readlink "/proc/$1/cwd"; }
 env_of() { tr '\0' '\n' <"/proc/$1/environ" | sed -n "s/^$2=//p"; }
-expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }
 
 # --- Build, check and install ---------------------------------------------------------------
 
@@ -185,16 +135,7 @@ expect "the desktop entry's Exec line" "$exec_line" "vdmitems --menu %f"
 helper=$work/x11_helper
 cc -O2 -o "$helper" "$root/tests/e2e/x11_helper.c" -lX11 || fail "could not build x11_helper"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started+=($!)
-xvfb=$!
-display_ready() {
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
-  grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_until "Xvfb" display_ready
-display=$(cat "$work/display")
-export DISPLAY=:$display
+start_display 1280x1024
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 home=$work/home
