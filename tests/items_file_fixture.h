@@ -29,6 +29,7 @@
 #include "item_base/items_file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/held_lock.h"
 #include "tests/support/record_builder.h"
 #include "tests/support/seam_guard.h"
 #include "tests/support/temp_folder.h"
@@ -102,21 +103,6 @@ inline std::string Unconfirmed(int Code, const std::string& Text) {
 inline std::string CreateFailure(const std::string& FullPath, const std::string& Reason) {
   return "EFCreateError: Cannot create file \"" + FullPath + "\". " + Reason;
 }
-
-// A lock on the file through an open file description of its own, as another program has it.
-class THeldLock {
- public:
-  THeldLock(const std::string& Path, int How) : Fd_(::open(Path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (Fd_ < 0 || ::flock(Fd_, How | LOCK_NB) != 0)
-      throw std::runtime_error("cannot lock " + Path);
-  }
-  THeldLock(const THeldLock&) = delete;
-  THeldLock& operator=(const THeldLock&) = delete;
-  ~THeldLock() { ::close(Fd_); }
-
- private:
-  int Fd_;
-};
 
 // A test's own folder with the items file's path in it.
 class ItemsFileTest : public ::testing::Test {

@@ -8,17 +8,15 @@
 
 #include <filesystem>
 
-#include "tests/items_file_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/held_lock.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tool/tables.h"
 #include "tests/tool/tool_runner.h"
 
 namespace tool_test {
 namespace {
-
-using items_file_test::THeldLock;
 
 std::string Text(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
 TBytes Bytes(const std::string& Text) { return TBytes(Text.begin(), Text.end()); }
@@ -312,10 +310,17 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
   ASSERT_EQ(::chmod(Folder.Path.c_str(), 0755), 0);
   ASSERT_EQ(::chmod((Folder / "data").c_str(), 0777), 0);
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}), 0444);
+  // The build tree may lie where user nobody cannot reach it: a copy of the tool can be run.
+  TTempFolder Programs;
+  ASSERT_EQ(::chmod(Programs.Path.c_str(), 0755), 0);
+  const std::string Tool = Programs / "vdmitems-tool";
+  std::filesystem::copy_file(VDMITEMS_TOOL, Tool);
+  std::filesystem::permissions(Tool, std::filesystem::perms(0755));
   const auto AsUser = [&](const std::vector<std::string>& Arguments,
                           const std::string& Input = "") {
-    return AsOrdinaryUser(Folder.Path,
-                          [&] { return RunTool(Folder.Path, Arguments, Input).Summary(); });
+    return AsOrdinaryUser(Folder.Path, [&] {
+      return RunTool(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
+    });
   };
 
   EXPECT_EQ(AsUser({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", "").Summary());

@@ -36,9 +36,11 @@ inline std::string Contents(int Fd) {
 
 // The tool's output goes to memory files, so it can never block on a reader; its input comes
 // through a pipe the test fills and closes.
-// OutFile, when given, takes the tool's standard output instead.
+// OutFile, when given, takes the tool's standard output instead; Program, when given, is a copy
+// of the tool to run in place of the built one.
 inline TRun RunTool(const std::string& Folder, const std::vector<std::string>& Arguments,
-                    const std::string& Input = "", const char* OutFile = nullptr) {
+                    const std::string& Input = "", const char* OutFile = nullptr,
+                    const std::string& Program = VDMITEMS_TOOL) {
   TRun Run;
   const int Out =
       OutFile ? ::open(OutFile, O_WRONLY | O_CLOEXEC) : ::memfd_create("tool-out", MFD_CLOEXEC);
@@ -48,7 +50,7 @@ inline TRun RunTool(const std::string& Folder, const std::vector<std::string>& A
     Run.Err = "cannot set up the tool's streams";
     return Run;
   }
-  std::vector<std::string> Words{VDMITEMS_TOOL};
+  std::vector<std::string> Words{Program};
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   std::vector<char*> Argv;
   for (std::string& Word : Words) Argv.push_back(Word.data());
