@@ -123,7 +123,8 @@ grep -q 'edit a base of game equipment items' "$work/man.txt" || fail "vdmitems(
 if [ -d "$root/tool" ]; then
   [ -x /usr/bin/vdmitems-tool ] || fail "the package has no /usr/bin/vdmitems-tool"
   vdmitems-tool --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
-  dpkg-deb -c "$deb" | grep -q '/usr/share/man/man1/vdmitems-tool\.1\.gz$' ||
+  # grep reads the whole listing: quitting at the match would end dpkg-deb by SIGPIPE.
+  dpkg-deb -c "$deb" | grep '/usr/share/man/man1/vdmitems-tool\.1\.gz$' >/dev/null ||
     fail "the package has no manual page vdmitems-tool(1)"
 fi
 
