@@ -1,5 +1,8 @@
+#include <cstdio>
+
 #include "tool/commands.h"
 #include "tool/console.h"
+#include "tool/exit_status.h"
 
 int RunTool(const QStringList& Arguments) {
   const TParsedCommandLine Parsed = ParseCommandLine(Arguments);
@@ -18,5 +21,5 @@ int RunTool(const QStringList& Arguments) {
     case TCommand::Import:
       return ImportCommand(*Parsed.Line);
   }
-  return 2;
+  return ExitStatus::Failure;
 }

@@ -5,9 +5,13 @@
 
 namespace {
 
+bool IsPlain(const QKeyEvent& Event) {
+  return !(Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 // The printable text of a key typed without Ctrl or Alt; empty for any other key.
 QString TypedText(const QKeyEvent& Event) {
-  if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
+  if (!IsPlain(Event)) return {};
   const QString Text = Event.text();
   return !Text.isEmpty() && Text.at(0).isPrint() ? Text : QString();
 }
@@ -19,8 +23,7 @@ TIndexSelector::TIndexSelector(QWidget* Parent) : QComboBox(Parent) {
 }
 
 void TIndexSelector::keyPressEvent(QKeyEvent* Event) {
-  const bool Plain = !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (Plain && Event->key() == Qt::Key_Backspace) {
+  if (IsPlain(*Event) && Event->key() == Qt::Key_Backspace) {
     emit Change();
     return;
   }
