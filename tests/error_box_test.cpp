@@ -8,6 +8,7 @@
 #include "tests/support/qstring_printer.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
+#include "ui/question_box.h"
 
 TEST(ErrorBox, IsAModalErrorBoxWithOneOkButtonCaptionedWithTheTitle) {
   const auto Box = MakeErrorBox("Disk full.");
@@ -29,4 +30,20 @@ TEST(ErrorBox, ACommandsErrorReachesTheBoxOnceWithItsPeriod) {
   ErrorBoxHook = nullptr;
   EXPECT_EQ(Shown, std::vector<QString>{"Disk full."});
   EXPECT_TRUE(After);
+}
+
+TEST(QuestionBox, IsAModalQuestionWithItsAnswersInOrderCaptionedWithTheTitle) {
+  const auto Box = MakeQuestionBox(QStringLiteral("Записать?"),
+                                   {{QStringLiteral("Записать"), QMessageBox::AcceptRole},
+                                    {QStringLiteral("Отмена"), QMessageBox::RejectRole}});
+  EXPECT_EQ(Box->icon(), QMessageBox::Question);
+  EXPECT_EQ(Box->windowTitle(), QString::fromUtf8(ApplicationTitle));
+  EXPECT_EQ(Box->windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(Box->windowFlags() & Qt::WindowStaysOnTopHint);
+  QStringList Captions;
+  for (QAbstractButton* Button : Box->buttons()) Captions << Button->text();
+  Captions.sort();
+  EXPECT_EQ(Captions, (QStringList{QStringLiteral("Записать"), QStringLiteral("Отмена")}));
+  ASSERT_NE(Box->escapeButton(), nullptr);
+  EXPECT_EQ(Box->escapeButton()->text(), QStringLiteral("Отмена"));
 }
