@@ -2,6 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QProxyStyle>
+
+#include "ui/list_accessible.h"
 
 namespace {
 
@@ -16,9 +19,25 @@ QString TypedText(const QKeyEvent& Event) {
   return !Text.isEmpty() && Text.at(0).isPrint() ? Text : QString();
 }
 
+// Opens the list below the selector as a plain list, which shows at most maxVisibleItems()
+// entries and a scroll bar; a style that opens it as a menu over the selector ignores that
+// limit and makes a list of 1001 numbers as tall as the screen.
+class TDropDownStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* Return) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+  }
+};
+
 }  // namespace
 
 TIndexSelector::TIndexSelector(QWidget* Parent) : QComboBox(Parent) {
+  // The selector's first child: the widget forgets its style when the style is deleted.
+  auto* DropDown = new TDropDownStyle;
+  DropDown->setParent(this);
+  setStyle(DropDown);
   connect(this, &QComboBox::activated, this, &TIndexSelector::Change);
 }
 
@@ -46,6 +65,12 @@ void TIndexSelector::showPopup() {
     SearchesOpenList_ = true;
   }
   QComboBox::showPopup();
+  TellExpandedChanged(this);
+}
+
+void TIndexSelector::hidePopup() {
+  QComboBox::hidePopup();
+  TellExpandedChanged(this);
 }
 
 bool TIndexSelector::eventFilter(QObject* Watched, QEvent* Event) {
