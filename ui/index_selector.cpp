@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 #include "ui/list_accessible.h"
 
@@ -24,6 +26,9 @@ QString TypedText(const QKeyEvent& Event) {
 // limit and makes a list of 1001 numbers as tall as the screen.
 class TDropDownStyle : public QProxyStyle {
  public:
+  // Draws as the application's style does, whatever style was chosen for it.
+  TDropDownStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
   int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
                 QStyleHintReturn* Return) const override {
     if (Hint == SH_ComboBox_Popup) return 0;
