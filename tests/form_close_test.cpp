@@ -77,23 +77,44 @@ TEST_F(CloseTest, EachAnswerDecidesTheFileAndTheWindow) {
   EXPECT_EQ(Questions.size(), 2u);
 }
 
-TEST_F(CloseTest, NothingIsAskedWhenTheTableIsAsLastLoadedOrSaved) {
+// What counts as unsaved: whatever makes the table differ from what was last loaded or saved.
+// A question is answered Отмена here, which keeps the window.
+TEST_F(CloseTest, OnlyAChangedTableIsAskedAboutAndTheCaptionNeverShowsIt) {
   const struct {
     const char* Name;
     std::function<void(TForm1&)> Do;
+    bool Asks;
   } Cases[] = {
-      {"nothing done", [](TForm1&) {}},
+      {"nothing done", [](TForm1&) {}, false},
+      {"an add", [](TForm1& F) { Click(F.BAddItem); }, true},
+      {"an add, then saved",
+       [](TForm1& F) {
+         Click(F.BAddItem);
+         Click(F.BWtite);
+       },
+       false},
       {"a store that changes nothing",
        [](TForm1& F) {
          Click(F.CheckBox1);
          Pick(F.ComboBox1, 1);
          Click(F.BAddItem);
-       }},
-      {"an add, then saved",
+       },
+       false},
+      {"a store over an item",
        [](TForm1& F) {
+         Click(F.CheckBox1);
+         Pick(F.ComboBox1, 0);
+         TypeInto(F.ECry, "7");
          Click(F.BAddItem);
-         Click(F.BWtite);
-       }},
+       },
+       true},
+      {"a delete",
+       [](TForm1& F) {
+         Click(F.CheckBox1);
+         Pick(F.ComboBox1, 1);
+         Click(F.Button3);
+       },
+       true},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -102,45 +123,12 @@ TEST_F(CloseTest, NothingIsAskedWhenTheTableIsAsLastLoadedOrSaved) {
     TForm1& F = Start();
     Case.Do(F);
     const std::string File = ItemsFileBytes();
-    Questions.clear();
-    EXPECT_TRUE(F.close());
-    EXPECT_EQ(Questions, std::vector<QString>{});
-    EXPECT_EQ(ItemsFileBytes(), File);
-  }
-}
-
-TEST_F(CloseTest, EveryChangeOfTheTableCountsAndTheCaptionNeverShowsIt) {
-  const struct {
-    const char* Name;
-    std::function<void(TForm1&)> Do;
-  } Cases[] = {
-      {"an add", [](TForm1& F) { Click(F.BAddItem); }},
-      {"a store over an item",
-       [](TForm1& F) {
-         Click(F.CheckBox1);
-         Pick(F.ComboBox1, 0);
-         TypeInto(F.ECry, "7");
-         Click(F.BAddItem);
-       }},
-      {"a delete",
-       [](TForm1& F) {
-         Click(F.CheckBox1);
-         Pick(F.ComboBox1, 1);
-         Click(F.Button3);
-       }},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    WriteItemsFile(Letters("AB"));
-    ItemTable = {};
-    TForm1& F = Start();
-    Case.Do(F);
     EXPECT_EQ(F.windowTitle(), QStringLiteral("База предметов ~ Редактирование"));
     EXPECT_FALSE(F.isWindowModified());
     Questions.clear();
-    EXPECT_FALSE(F.close()) << "cancelled";
-    EXPECT_EQ(Questions, std::vector<QString>{CloseQuestion});
-    EXPECT_EQ(ItemsFileBytes(), BytesOf(Letters("AB")));
+    EXPECT_EQ(F.close(), !Case.Asks);
+    EXPECT_EQ(Questions, Case.Asks ? std::vector<QString>{CloseQuestion} : std::vector<QString>{});
+    EXPECT_EQ(ItemsFileBytes(), File);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "ui/index_selector.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
