@@ -39,7 +39,7 @@ class TDropDownStyle : public QProxyStyle {
 }  // namespace
 
 TIndexSelector::TIndexSelector(QWidget* Parent) : QComboBox(Parent) {
-  // The selector's first child: the widget forgets its style when the style is deleted.
+  // Owned by the selector, and deleted with its children: a widget forgets a deleted style.
   auto* DropDown = new TDropDownStyle;
   DropDown->setParent(this);
   setStyle(DropDown);

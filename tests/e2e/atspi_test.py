@@ -14,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = "Vardelmo ~ Items Base"
 WINDOW = "База предметов ~ Редактирование"
@@ -47,8 +48,6 @@ def on_event(event):
 
 def until(what, condition):
     """Dispatches AT-SPI events until condition() is true; fails after TIMEOUT seconds."""
-    from gi.repository import GLib
-
     context = GLib.MainContext.default()
     deadline = time.monotonic() + TIMEOUT
     while True:
