@@ -126,8 +126,8 @@ bool TForm1::HasUnsavedChanges() const {
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
-  // At the session's end user input is blocked and a question would hold up the logout:
-  // nothing is saved then.
+  // At the session's end the session manager waits for the program to end, and a question
+  // would hold up the logout: nothing is saved then.
   if (Quitting_ || !HasUnsavedChanges()) {
     Event->accept();
     return;
