@@ -1,10 +1,13 @@
 #include "ui/Uit.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStringLiteral>
 
 #include <cmath>
+#include <cstring>
 
 #include "item_base/items_file.h"
 #include "item_text/code_page.h"
@@ -15,6 +18,7 @@
 #include "ui/flat_style.h"
 #include "ui/limited_edit.h"
 #include "ui/list_accessible.h"
+#include "ui/question_box.h"
 #include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
@@ -23,6 +27,8 @@ namespace {
 
 constexpr int DesignedTextHeight = 13;
 constexpr int DesignedEntryHeight = 16;  // of the three choice lists
+// An open list shows at most this many entries and scrolls through the rest.
+constexpr int VisibleEntries = 8;
 
 QFont WindowFont() {
   // As high as the classic 8-point dialog font (13 pixels at 96 dots per inch) and narrow enough
@@ -56,6 +62,17 @@ Control* MakeNamed(QWidget* Form, const char* Name, const QString& AccessibleNam
   return Widget;
 }
 
+// A drop-down list: assistive tools know it by its chosen entry and tell what it is for as its
+// description (see list_accessible.h).
+template <typename List, typename... Arguments>
+List* MakeDropDown(QWidget* Form, const char* Name, const QString& Purpose,
+                   Arguments... ConstructorArguments) {
+  auto* Widget = Make<List>(Form, Name, ConstructorArguments...);
+  Widget->setAccessibleDescription(Purpose);
+  Widget->setMaxVisibleItems(VisibleEntries);
+  return Widget;
+}
+
 TLimitedEdit* MakeEdit(QWidget* Form, const char* Name, const QString& AccessibleName,
                        int TypingLimit, const QString& Text) {
   auto* Edit = MakeNamed<TLimitedEdit>(Form, Name, AccessibleName, TypingLimit);
@@ -70,11 +87,10 @@ QPushButton* MakeButton(QWidget* Form, const char* Name, const QString& Caption)
   return Button;
 }
 
-TFlatList* MakeList(QWidget* Form, const char* Name, const QString& AccessibleName, int EntryHeight,
+TFlatList* MakeList(QWidget* Form, const char* Name, const QString& Purpose, int EntryHeight,
                     const QStringList& Entries) {
-  auto* List = MakeNamed<TFlatList>(Form, Name, AccessibleName, EntryHeight);
+  auto* List = MakeDropDown<TFlatList>(Form, Name, Purpose, EntryHeight);
   List->addItems(Entries);
-  List->setMaxVisibleItems(int(Entries.size()));  // every entry at once, without scrolling
   List->setCurrentIndex(0);
   return List;
 }
@@ -100,7 +116,35 @@ TForm1::TForm1(QWidget* Parent)
   setFixedSize(Scaled(0, 0, 233, 374).size());
   CreateControls();
   ConnectHandlers();
+  // Sees the Quit that the session manager sends when the session ends.
+  QCoreApplication::instance()->installEventFilter(this);
   Guarded(this, &TForm1::FormCreate)();
+}
+
+bool TForm1::HasUnsavedChanges() const {
+  return std::memcmp(&ItemTable, &Unchanged_, sizeof ItemTable) != 0;
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  // At the session's end the session manager waits for the program to end, and a question
+  // would hold up the logout: nothing is saved then.
+  if (Quitting_ || !HasUnsavedChanges()) {
+    Event->accept();
+    return;
+  }
+  enum { Write, DoNotWrite, Cancel };
+  const int Answer = AskQuestion(QStringLiteral("Изменения не записаны в файл. Записать их?"),
+                                 {{QStringLiteral("Записать"), QMessageBox::AcceptRole},
+                                  {QStringLiteral("Не записывать"), QMessageBox::DestructiveRole},
+                                  {QStringLiteral("Отмена"), QMessageBox::RejectRole}});
+  // The save runs as the button runs it, so a failure shows its error box and keeps the window.
+  if (Answer == Write) BWtite->click();
+  Event->setAccepted(Answer == DoNotWrite || (Answer == Write && !HasUnsavedChanges()));
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == QCoreApplication::instance() && Event->type() == QEvent::Quit) Quitting_ = true;
+  return QWidget::eventFilter(Watched, Event);
 }
 
 QRect TForm1::Scaled(int Left, int Top, int Width, int Height) const {
@@ -142,7 +186,7 @@ void TForm1::CreateControls() {
   CBClass = MakeList(this, "CBClass", QStringLiteral("Класс"), EntryHeight, ClassList);
   CBTrade = MakeList(this, "CBTrade", QStringLiteral("Продажа"), EntryHeight, TradeList);
   CheckBox1 = Make<QCheckBox>(this, "CheckBox1", QStringLiteral("Режим редактирования"));
-  ComboBox1 = MakeNamed<TIndexSelector>(this, "ComboBox1", QStringLiteral("Номер предмета"));
+  ComboBox1 = MakeDropDown<TIndexSelector>(this, "ComboBox1", QStringLiteral("Номер предмета"));
   ComboBox1->setEnabled(false);
   Button3 = MakeButton(this, "Button3", QStringLiteral("Удалить выбранный предмет"));
   Button3->setEnabled(false);
@@ -258,6 +302,7 @@ void TForm1::BWtiteClick() {
   Memo1->clear();
   try {
     WriteToFileAlone(ItemTable, std::string(DataFileName));
+    Unchanged_ = ItemTable;
   } catch (const EUnconfirmedSave&) {
     Button1Click();  // the new base is in place: list it as after any save, then tell why
     throw;
@@ -273,11 +318,19 @@ void TForm1::BReadClick() {
 void TForm1::Button2Click() {
   InitItems();
   ClearFile();
+  Unchanged_ = ItemTable;  // both the table and the file are empty
 }
 
 void TForm1::InitItems() { ::InitItems(ItemTable); }
 
-void TForm1::ReadFromFile(const std::string& FileName) { ::ReadFromFile(ItemTable, FileName); }
+void TForm1::ReadFromFile(const std::string& FileName) {
+  // What a load that fails part-way leaves in the table counts as loaded too.
+  struct TNoteLoaded {
+    TForm1& Form;
+    ~TNoteLoaded() { Form.Unchanged_ = ItemTable; }
+  } NoteLoaded{*this};
+  ::ReadFromFile(ItemTable, FileName);
+}
 
 void TForm1::WriteToFile(const std::string& FileName) { ::WriteToFile(ItemTable, FileName); }
 

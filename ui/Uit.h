@@ -55,6 +55,9 @@ class TForm1 : public QWidget {
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
   double LayoutScale() const { return Scale_; }
 
+  // Whether the table differs from what was last loaded from the file or saved to it.
+  bool HasUnsavedChanges() const;
+
   TLimitedEdit* EName;
   TLimitedEdit* ECry;
   TLimitedEdit* EPrice;
@@ -71,10 +74,19 @@ class TForm1 : public QWidget {
   TIndexSelector* ComboBox1;
   QPushButton* Button3;
 
+ protected:
+  // With unsaved changes, asks whether to save them first; the window may stay open.
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   void CreateControls();
   void ConnectHandlers();
   QRect Scaled(int Left, int Top, int Width, int Height) const;
 
   double Scale_ = 1.0;
+  // The table as last loaded or saved.
+  TItemTable Unchanged_{};
+  // The application was told to quit, as at the end of the session.
+  bool Quitting_ = false;
 };
