@@ -64,8 +64,8 @@ TFileIdentity IdentityOfInfo(const struct stat& Info) {
           .Device = static_cast<std::uint64_t>(Info.st_dev),
           .Inode = static_cast<std::uint64_t>(Info.st_ino),
           .Size = static_cast<std::uint64_t>(Info.st_size),
-          .ModifiedNs = static_cast<std::int64_t>(Info.st_mtim.tv_sec) * 1000000000 +
-                        Info.st_mtim.tv_nsec};
+          .ModifiedNs =
+              static_cast<std::int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
 }
 
 // Whether the name is a symbolic link itself (its target may be missing).
@@ -94,8 +94,7 @@ bool IsTempNameFor(const std::string& Entry, const std::string& Name) {
   const auto Hex = [](const std::string& Digits) {
     return !Digits.empty() && Digits.find_first_not_of("0123456789abcdef") == std::string::npos;
   };
-  return Dash != std::string::npos && Hex(Numbers.substr(0, Dash)) &&
-         Hex(Numbers.substr(Dash + 1));
+  return Dash != std::string::npos && Hex(Numbers.substr(0, Dash)) && Hex(Numbers.substr(Dash + 1));
 }
 
 // Removes the temporary files beside the items file. Only a save that holds the file now named
@@ -243,8 +242,10 @@ void Replace(const TTakenFile& Taken, const std::string& Temp) {
         [&] { return ::renameat2(Folder, Temp.c_str(), Folder, Name, RENAME_NOREPLACE); });
     if (Result != 0 && errno == EINVAL) {  // a file system that cannot refuse to replace
       struct stat Info {};
-      if (::fstatat(Folder, Name, &Info, AT_SYMLINK_NOFOLLOW) == 0) errno = EEXIST;
-      else Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
+      if (::fstatat(Folder, Name, &Info, AT_SYMLINK_NOFOLLOW) == 0)
+        errno = EEXIST;
+      else
+        Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
     }
   }
   if (Result == 0) return;

@@ -265,12 +265,13 @@ void TForm1::Button3Click() {
 
 namespace {
 
-// Whether to write over a file that another program changed since the window read it.
+// Whether to write over a file that another program changed since the window read it. Cancel
+// comes first, so that it is the default: Enter alone never writes over another's work.
 bool OverwriteChangedFile() {
   return AskQuestion(QStringLiteral("Файл изменён другой программой после того, как был "
                                     "прочитан. Записать поверх?"),
-                     {{QStringLiteral("Записать поверх"), QMessageBox::AcceptRole},
-                      {QStringLiteral("Отмена"), QMessageBox::RejectRole}}) == 0;
+                     {{QStringLiteral("Отмена"), QMessageBox::RejectRole},
+                      {QStringLiteral("Записать поверх"), QMessageBox::AcceptRole}}) == 1;
 }
 
 }  // namespace
