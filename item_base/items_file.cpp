@@ -352,14 +352,17 @@ int ReadRecords(TItemTable& Table, const TFileHandle& File, const struct stat& I
 }
 
 // Both loads: open (the kernel following links), share-lock, check the kind, one read of all
-// whole records. Returns the identity of the file read.
-TFileIdentity Load(TItemTable& Table, const std::string& FileName, int Access) {
+// whole records. Returns the identity of the file read, and gives it to Seen once it is known.
+TFileIdentity Load(TItemTable& Table, const std::string& FileName, int Access,
+                   TFileIdentity* Seen) {
+  if (Seen != nullptr) *Seen = {};
   TFileHandle File = OpenFile(FileName, Access | ProbeFlags);
   if (!File.IsOpen()) ThrowInOut(errno, FileName);
   struct stat Info {};
   if (!TryLock(File, false) || ::fstat(File.Fd(), &Info) != 0)
     Finish(File, ErrnoToInOutCode(errno, true));
   if (!S_ISREG(Info.st_mode)) Finish(File, InOutCode::AccessDenied);
+  if (Seen != nullptr) *Seen = IdentityOfInfo(Info);
   Finish(File, ReadRecords(Table, File, Info));
   return IdentityOfInfo(Info);
 }
@@ -419,7 +422,9 @@ TFileIdentity IdentityOf(const TTakenFile& Taken) {
 
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
                         const std::optional<TFileIdentity>& Expected) {
-  if (Expected && IdentityOf(Taken) != *Expected) throw EFileChanged(IdentityOf(Taken));
+  // A missing file is no change: there is nothing to write over.
+  if (const TFileIdentity Found = IdentityOf(Taken); Expected && Found.Exists && Found != *Expected)
+    throw EFileChanged(Found);
   const bool Present = Taken.File.IsOpen();
   if (Present) RemoveLeftovers(Taken.Folder, Taken.Name);
   TTempName Temp(Taken.Folder);
@@ -452,13 +457,13 @@ std::optional<TFileIdentity> CurrentIdentity(const std::string& FileName) {
   return std::nullopt;
 }
 
-TFileIdentity ReadFromFile(TItemTable& Table, const std::string& FileName) {
+void ReadFromFile(TItemTable& Table, const std::string& FileName, TFileIdentity* Seen) {
   // Opened for writing too: a file that may not be written is not loaded.
-  return Load(Table, FileName, O_RDWR);
+  Load(Table, FileName, O_RDWR, Seen);
 }
 
 std::uint64_t ReadFromFileReadOnly(TItemTable& Table, const std::string& FileName) {
-  return Load(Table, FileName, O_RDONLY).Size;
+  return Load(Table, FileName, O_RDONLY, nullptr).Size;
 }
 
 TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName) {

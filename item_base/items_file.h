@@ -33,9 +33,10 @@ std::optional<TFileIdentity> CurrentIdentity(const std::string& FileName);
 // Copies the file's whole records into slots 0, 1, 2, ... (at most 1001; a trailing fragment
 // and records beyond the table are ignored); later slots keep their contents. Slots read
 // before a failure stay loaded. The file must be one that may be written as well as read.
-// Returns the identity of the file it read, taken from the very file it read.
+// Seen, when given, gets the identity of the very file opened as soon as it is open, so that
+// it tells which file was read also when the read then fails (no file when none was opened).
 // Throws EInOutError.
-TFileIdentity ReadFromFile(TItemTable& Table, const std::string& FileName);
+void ReadFromFile(TItemTable& Table, const std::string& FileName, TFileIdentity* Seen = nullptr);
 
 // Loads as ReadFromFile does, but needs only the right to read the file, and returns its size
 // in bytes (a trailing fragment and records beyond the table included). Throws EInOutError.
@@ -55,9 +56,9 @@ TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName);
 
 // Saves as WriteToFile does, taking the file first as MakeFileEmpty would, so that another
 // program holding any lock on it, a file that may not be written or a missing folder refuse
-// the save with EFCreateError. With Expected, the save goes ahead only when the file it took is
-// that one (no file, when Expected says so); otherwise it throws EFileChanged with what it
-// found, and nothing changes. Later failures are EInOutError or EUnconfirmedSave.
+// the save with EFCreateError. With Expected, a file that is there must be that one, or the save
+// throws EFileChanged with what it found, and nothing changes; a missing file is no change,
+// since there is nothing to write over. Later failures are EInOutError or EUnconfirmedSave.
 TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileName,
                                const std::optional<TFileIdentity>& Expected = std::nullopt);
 

@@ -247,7 +247,7 @@ TEST_F(ItemsFileTest, MissingFileOrFolder) {
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     const std::string Name = Folder / C.Name;
-    EXPECT_EQ(Outcome([&] { C.Save ? WriteToFile(Saved, Name) : ReadFromFile(Table, Name); }),
+    EXPECT_EQ(Outcome([&] { C.Save ? void(WriteToFile(Saved, Name)) : ReadFromFile(Table, Name); }),
               C.Expected);
     EXPECT_TRUE(SameBytes(TableBytes(Table), TableBytes(TableBefore())));
     EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"plain"}) << "something was created";
@@ -1039,7 +1039,8 @@ TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothin
   const struct {
     const char* What;
     bool PresentAtRead;
-    std::function<void()> Change;  // what another program does after the read; none: no change
+    std::function<void()> Change;              // what another program does after the read, a change
+    std::function<void()> NoChange = nullptr;  // or what it does that is none
   } Cases[] = {
       {"no change", true, nullptr},
       {"replaced", true, [&] { ReplaceAsAnotherProgram(Path, Theirs); }},
@@ -1050,8 +1051,9 @@ TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothin
          ASSERT_EQ(::write(Fd, Longer.data(), Longer.size()), ssize_t(Longer.size()));
          ::close(Fd);
        }},
-      {"removed", true, [&] { std::filesystem::remove(Path); }},
       {"none at the read, made since", false, [&] { WriteBytes(Path, Theirs); }},
+      // Nothing to write over: no change.
+      {"removed", true, nullptr, [&] { std::filesystem::remove(Path); }},
       {"none at the read, none now", false, nullptr},
   };
   for (const auto& C : Cases) {
@@ -1061,11 +1063,12 @@ TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothin
     if (C.PresentAtRead) {
       WriteBytes(Path, PatternBytes(FullFileSize, 5));
       TItemTable Loaded;
-      Seen = ReadFromFile(Loaded, Path);
+      ReadFromFile(Loaded, Path, &Seen);
       EXPECT_TRUE(Seen.Exists);
       EXPECT_EQ(Seen.Size, FullFileSize);
     }
     if (C.Change) C.Change();
+    if (C.NoChange) C.NoChange();
     const TBytes Before = ReadBytes(Path);
     const bool ExistedBefore = Exists(Path);
     const std::optional<TFileIdentity> Now = CurrentIdentity(Path);
@@ -1083,9 +1086,11 @@ TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothin
       EXPECT_TRUE(SameBytes(ReadBytes(Path), Before)) << "the other program's file changed";
       ExpectOnlyTheItemsFileIfAny();
     }
-    // Expecting what is there now, the save goes ahead, and tells what it left.
+    // Expecting what is there now (or, where nothing changed, what it read), the save goes
+    // ahead, and tells what it left.
     TFileIdentity Saved;
-    ASSERT_EQ(Outcome([&] { Saved = WriteToFileAlone(Table, Path, *Now); }), "ok");
+    ASSERT_EQ(Outcome([&] { Saved = WriteToFileAlone(Table, Path, C.Change ? *Now : Seen); }),
+              "ok");
     EXPECT_TRUE(SameBytes(ReadBytes(Path), Ours));
     EXPECT_EQ(std::optional(Saved), CurrentIdentity(Path));
     // A third change after that save is caught again.

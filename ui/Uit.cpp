@@ -281,7 +281,7 @@ void TForm1::BWtiteClick() {
   // leaves it as it was. The save goes over no other file than the one the window last read or
   // saved unless the user says so; the question comes before anything changes.
   TFileIdentity Expected = FileSeen_;
-  if (const auto Now = CurrentIdentity(ItemsFileName()); Now && *Now != Expected) {
+  if (const auto Now = CurrentIdentity(ItemsFileName()); Now && Now->Exists && *Now != Expected) {
     if (!OverwriteChangedFile()) return;
     Expected = *Now;
   }
@@ -319,8 +319,9 @@ void TForm1::Button2Click() {
 void TForm1::InitItems() { ::InitItems(ItemTable); }
 
 void TForm1::ReadFromFile(const std::string& FileName) {
-  FileSeen_ = {};  // a read that fails part-way leaves no file the window has seen whole
-  FileSeen_ = ::ReadFromFile(ItemTable, FileName);
+  // A read that fails part-way still tells which file it was; its error is shown, and that
+  // file is no other program's change.
+  ::ReadFromFile(ItemTable, FileName, &FileSeen_);
 }
 
 void TForm1::WriteToFile(const std::string& FileName) {

@@ -86,7 +86,7 @@ class TForm1 : public QWidget {
   QRect Scaled(int Left, int Top, int Width, int Height) const;
 
   double Scale_ = 1.0;
-  // The items file as the window last read or saved it: a save asks before it writes over any
-  // other. No file until one has been read whole or saved.
+  // The items file as the window last read (or tried to) or saved it: a save asks before it
+  // writes over any other. No file when none could be opened.
   TFileIdentity FileSeen_;
 };
