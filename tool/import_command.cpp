@@ -5,7 +5,7 @@
 #include <cstring>
 #include <exception>
 
-#include "item_base/items_file.h"
+#include "item_base/held_items_file.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/csv_format.h"
@@ -91,7 +91,10 @@ int ImportCommand(const TCommandLine& Line) {
   for (const QString& Warning : Import.Warnings) Complain(Warning);
 
   try {
-    WriteToFile(Import.Table, SystemFileName(Line.Output));
+    // Held alone until the new base is in place: a second import or a window's save at the
+    // same moment is refused instead of losing this one.
+    THeldItemsFile Output(SystemFileName(Line.Output));
+    Output.Save(Import.Table);
   } catch (const std::exception& Error) {
     ComplainAbout(Line.Output, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;

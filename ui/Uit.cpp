@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStringLiteral>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,15 @@
 #include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
+
+const std::string& ItemsFileName() {
+  static const std::string Name = [] {
+    std::string Native(DataFileName);
+    std::replace(Native.begin(), Native.end(), '\\', '/');
+    return Native;
+  }();
+  return Name;
+}
 
 namespace {
 
@@ -230,7 +240,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
   InitItems();
-  ReadFromFile(std::string(DataFileName));
+  ReadFromFile(ItemsFileName());
   Button1Click();
 }
 
@@ -296,23 +306,53 @@ void TForm1::Button3Click() {
   Button1Click();
 }
 
+namespace {
+
+// Whether to write over a file that another program changed since the window read it. Cancel
+// comes first, so that it is the default: Enter alone never writes over another's work.
+bool OverwriteChangedFile() {
+  return AskQuestion(QStringLiteral("Файл изменён другой программой после того, как был "
+                                    "прочитан. Записать поверх?"),
+                     {{QStringLiteral("Отмена"), QMessageBox::RejectRole},
+                      {QStringLiteral("Записать поверх"), QMessageBox::AcceptRole}}) == 1;
+}
+
+}  // namespace
+
 void TForm1::BWtiteClick() {
   // The file is taken alone, as clearing it would, and replaced in one step, so a failed save
-  // leaves it as it was.
+  // leaves it as it was. The save goes over no other file than the one the window last read or
+  // saved unless the user says so; the question comes before anything changes.
+  TFileIdentity Expected = FileSeen_;
+  if (const auto Now = CurrentIdentity(ItemsFileName()); Now && Now->Exists && *Now != Expected) {
+    if (!OverwriteChangedFile()) return;
+    Expected = *Now;
+  }
+  const QString Listing = Memo1->toPlainText();
   Memo1->clear();
-  try {
-    WriteToFileAlone(ItemTable, std::string(DataFileName));
-    Unchanged_ = ItemTable;
-  } catch (const EUnconfirmedSave&) {
-    Button1Click();  // the new base is in place: list it as after any save, then tell why
-    throw;
+  for (;;) {
+    try {
+      FileSeen_ = WriteToFileAlone(ItemTable, ItemsFileName(), Expected);
+      Unchanged_ = ItemTable;
+      break;
+    } catch (const EFileChanged& Changed) {
+      // Changed again between the look above and the save's lock: ask about what is there now.
+      Memo1->setPlainText(Listing);
+      if (!OverwriteChangedFile()) return;
+      Memo1->clear();
+      Expected = Changed.Found;
+    } catch (const EUnconfirmedSave& Unconfirmed) {
+      FileSeen_ = Unconfirmed.Saved;
+      Button1Click();  // the new base is in place: list it as after any save, then tell why
+      throw;
+    }
   }
   Button1Click();
 }
 
 void TForm1::BReadClick() {
   InitItems();
-  ReadFromFile(std::string(DataFileName));
+  ReadFromFile(ItemsFileName());
 }
 
 void TForm1::Button2Click() {
@@ -329,12 +369,16 @@ void TForm1::ReadFromFile(const std::string& FileName) {
     TForm1& Form;
     ~TNoteLoaded() { Form.Unchanged_ = ItemTable; }
   } NoteLoaded{*this};
-  ::ReadFromFile(ItemTable, FileName);
+  // A read that fails part-way still tells which file it was; its error is shown, and that
+  // file is no other program's change.
+  ::ReadFromFile(ItemTable, FileName, &FileSeen_);
 }
 
-void TForm1::WriteToFile(const std::string& FileName) { ::WriteToFile(ItemTable, FileName); }
+void TForm1::WriteToFile(const std::string& FileName) {
+  FileSeen_ = ::WriteToFile(ItemTable, FileName);
+}
 
 void TForm1::ClearFile() {
   Memo1->clear();
-  MakeFileEmpty(std::string(DataFileName));
+  FileSeen_ = MakeFileEmpty(ItemsFileName());
 }

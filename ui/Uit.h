@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "item_base/file_identity.h"
 #include "item_base/item_table.h"
 #include "ui/flat_list.h"
 #include "ui/index_selector.h"
@@ -18,6 +20,13 @@
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;
+
+// The window's items file, relative to the current folder, written as on the system the window
+// was designed for: the backslash is the folder separator.
+inline constexpr std::string_view DataFileName = "data\\vdmitems.dat";
+
+// DataFileName as this system spells it: the one place where the backslash is converted.
+const std::string& ItemsFileName();
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -89,4 +98,7 @@ class TForm1 : public QWidget {
   TItemTable Unchanged_{};
   // The application was told to quit, as at the end of the session.
   bool Quitting_ = false;
+  // The items file as the window last read (or tried to) or saved it: a save asks before it
+  // writes over any other. No file when none could be opened.
+  TFileIdentity FileSeen_;
 };
