@@ -28,7 +28,7 @@ esac
 
 missing=()
 for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
     missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -36,6 +36,12 @@ done
 echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+# Another program may hold the dpkg or apt lock for a while (an upgrade, another build's
+# install); apt-get waits for it up to this long instead of failing at once.
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+# A failed update (a mirror briefly away) leaves the lists as they were, which usually still
+# have every package; the install says so if they do not.
+"${apt_get[@]}" update -qq ||
+  echo "install-deps: apt-get update failed; installing from the package lists as they are" >&2
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" ||
+  { echo "install-deps: apt-get could not install: ${missing[*]}" >&2; exit 1; }

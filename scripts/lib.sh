@@ -2,13 +2,16 @@
 # Shell helpers shared by scripts/screenshot.sh and the end-to-end and package tests: a scratch
 # folder, processes ended by their id on the way out, waiting with a deadline, bytes of a
 # record, a private virtual X display and its windows. Sourced, not run; the script sets `me`
-# (its name in messages) first, and may set `timeout` (seconds a wait may take; 20 when unset)
+# (its name in messages) first, and may set `timeout` (seconds a wait may take; 120 when unset)
 # and define `after_processes_end`, run on the way out once every process it started is ended.
+# A wait ends as soon as its condition holds, so the generous limit costs nothing on a quiet
+# machine and lets a loaded one be slow. When VDMITEMS_KEEP_LOGS names a folder, a failure copies
+# the script's logs (the windows' output among them) there.
 
 work=$(mktemp -d)
 started=()    # every process the script starts, ended by its id on the way out
 running=      # while set, the id of a program whose end also ends a wait
-timeout=${timeout:-20}
+timeout=${timeout:-120}
 me=${me:?set me, the name of the script in messages, before sourcing lib.sh}
 
 cleanup() {
@@ -22,14 +25,24 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
+# A command that fails outside the script's own checks ends it by fail, named with its line.
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed with status $?"' ERR
 
-# fail MESSAGE...: says why, shows the logs the script kept in $work, and exits.
+# fail MESSAGE...: shows the logs the script kept in $work, says why (last, where a reader of
+# the output's end sees it), and exits.
 fail() {
-  echo "$me: $*" >&2
+  trap - ERR
   local log
   for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+    [ -s "$log" ] || continue
+    echo "--- $(basename "$log")" >&2
+    cat "$log" >&2
+    if [ -n "${VDMITEMS_KEEP_LOGS:-}" ] && [ -d "$VDMITEMS_KEEP_LOGS" ]; then
+      cp "$log" "$VDMITEMS_KEEP_LOGS/$(basename "$0" .sh)-$(basename "$log")" || true
+    fi
   done
+  echo "$me: $*" >&2
   exit 1
 }
 

@@ -45,7 +45,7 @@ else
 fi
 
 echo "Building the package in $source"
-(cd "$source" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
+(cd "$source" && dpkg-buildpackage -us -uc -b -J"$(nproc)") >"$work/build.log" 2>&1 || {
   tail -n 60 "$work/build.log" >&2
   fail "dpkg-buildpackage failed (the last lines of its output are above)"
 }

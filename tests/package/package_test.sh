@@ -4,7 +4,10 @@
 # (an item added and saved, then found again on the next start), started on a folder, and
 # removed again with what its installation brought in.
 #
-# Installing needs root or CI; elsewhere the test says so and passes without running.
+# Installing needs root or CI; elsewhere the test says so and passes without running. One
+# package test runs at a time on a machine; another waits for it. A vdmitems that someone else
+# installed is left as it is: the package is then built and checked as always, and the window is
+# started from the package's own unpacked files instead of an installation (the test says so).
 # Usage: tests/package/package_test.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,26 +21,30 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo=(sudo)
 fi
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
-
-if dpkg-query -W -f='${Status}' vdmitems 2>/dev/null | grep -q 'install ok installed'; then
-  # Someone's own installation is left alone; in CI one left behind is a failure.
-  echo "package_test: vdmitems is installed already; remove it first (apt-get purge vdmitems)" >&2
-  if [ -n "${CI:-}" ]; then exit 1; fi
-  echo "package_test: SKIP"
-  exit 0
-fi
+# Another program's dpkg or apt run (an upgrade, another build's install) is waited for.
+lock_timeout=(-o DPkg::Lock::Timeout=900)
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock_timeout[@]}" -y -qq)
+apt_simulate=("${sudo[@]}" apt-get "${lock_timeout[@]}" -s)
 
 main_title='База предметов ~ Редактирование'
 box_title='Vardelmo ~ Items Base'
 desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.desktop
-timeout=20
 
 installed=()  # what the installation added, purged on the way out
 
 me='package_test: FAIL'
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"
+
+# dpkg's state of vdmitems: installed, not-installed (or nothing), config-files, or one of the
+# states between them while a dpkg run is under way.
+dpkg_state() { dpkg-query -W -f='${db:Status-Status}' vdmitems 2>/dev/null || true; }
+is_installed() { [ "$(dpkg_state)" = installed ]; }
+# Which installation of vdmitems this is: dpkg writes its file list anew on every install.
+installation() { stat -c '%i %y' /var/lib/dpkg/info/vdmitems.list 2>/dev/null || true; }
+# The installation this test made, kept while it stands, so that one a killed run left behind
+# is known for ours and purged, while anyone else's is left alone.
+ours=/var/lib/vdmitems-package-test/installation
 
 # Purges the package, then what its installation brought in when nothing else has come to
 # need it meanwhile (others may install packages on this machine at the same time).
@@ -46,10 +53,16 @@ remove_installed() {
   local package
   for package in "${installed[@]}"; do [ "$package" = vdmitems ] || others+=("$package"); done
   installed=()
+  if [ "$(installation)" != "$(cat "$ours" 2>/dev/null)" ]; then
+    echo "package_test: vdmitems was installed anew or removed by another program during the test; left as it is" >&2
+    "${sudo[@]}" rm -f "$ours"
+    return 1
+  fi
   "${apt[@]}" purge vdmitems >"$work/purge.log" 2>&1 ||
     { echo "package_test: apt-get purge vdmitems failed" >&2; cat "$work/purge.log" >&2; return 1; }
+  "${sudo[@]}" rm -f "$ours"
   [ ${#others[@]} -gt 0 ] || return 0
-  mapfile -t removing < <(apt-get -s purge "${others[@]}" 2>/dev/null | awk '$1 == "Purg" { print $2 }')
+  mapfile -t removing < <("${apt_simulate[@]}" purge "${others[@]}" 2>/dev/null | awk '$1 == "Purg" { print $2 }')
   if [ "$(printf '%s\n' "${removing[@]}" | sort)" != "$(printf '%s\n' "${others[@]}" | sort)" ]; then
     echo "package_test: left installed, as other packages need them now: ${others[*]}" >&2
     return 0
@@ -73,7 +86,7 @@ start_from_menu() {
       *) command+=("$word") ;;
     esac
   done
-  env -i "${session[@]}" "${command[@]}" >"$work/$name.log" 2>&1 &
+  env -i "${session[@]}" "${command[@]}" >"$work/$name.log" 2>&1 9<&- &
   running=$!
   started+=("$running")
 }
@@ -88,31 +101,64 @@ stop_program() {
 cwd_of() { readlink "/proc/$1/cwd"; }
 env_of() { tr '\0' '\n' <"/proc/$1/environ" | sed -n "s/^$2=//p"; }
 
+# --- One package test at a time; whose vdmitems is installed --------------------------------
+
+# Two package tests at once would install and purge the same package under each other.
+lock=/run/lock/vdmitems-package-test.lock
+[ -d /run/lock ] || lock=/tmp/vdmitems-package-test.lock
+[ -e "$lock" ] || (umask 000 && : >>"$lock") 2>/dev/null || true
+exec 9<"$lock"
+if ! flock -n 9; then
+  echo "package_test: waiting for another package test on this machine to end ($lock)"
+  flock -w 1800 9 || fail "another package test held $lock for 30 minutes"
+fi
+
+# An empty prefix: the installed package; otherwise the folder its files were unpacked into.
+prefix=
+state=$(dpkg_state)
+if [ -n "$state" ] && [ "$state" != not-installed ] && [ "$state" != config-files ]; then
+  if [ "$state" = installed ] && [ "$(installation)" = "$(cat "$ours" 2>/dev/null)" ]; then
+    echo "package_test: purging the vdmitems an earlier package test left installed"
+    "${apt[@]}" purge vdmitems >"$work/purge.log" 2>&1 || fail "apt-get purge vdmitems failed"
+    "${sudo[@]}" rm -f "$ours"
+  else
+    echo "package_test: vdmitems $(dpkg-query -W -f='${Version}' vdmitems) is $state, not by this test;" \
+      "it is left as it is, and the window is started from the package's unpacked files." \
+      "For the whole test, run it where vdmitems is not installed (apt-get purge vdmitems)."
+    prefix=$work/unpacked
+  fi
+fi
+
 # --- Build, check and install ---------------------------------------------------------------
 
 "$root/scripts/install-deps.sh" test
-"$root/scripts/package.sh" || fail "scripts/package.sh failed"
+"$root/scripts/package.sh" >"$work/package.log" 2>&1 || fail "scripts/package.sh failed"
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 deb=$root/dist/vdmitems_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package at $deb"
+rm "$work/package.log"
 
-# What apt is about to add, so that exactly that is taken away again.
-mapfile -t adding < <("${sudo[@]}" apt-get -s -o DPkg::Lock::Timeout=600 install "$deb" 2>/dev/null |
-                      awk '$1 == "Inst" { print $2 }')
-[ ${#adding[@]} -gt 0 ] || fail "apt-get would install nothing from $deb"
-installed=("${adding[@]}")
-"${apt[@]}" install "$deb" >"$work/install.log" 2>&1 || fail "apt-get install $deb failed"
-dpkg-query -W -f='${Status}' vdmitems | grep -q 'install ok installed' ||
-  fail "vdmitems is not installed after apt-get install"
+if [ -n "$prefix" ]; then
+  dpkg-deb -x "$deb" "$prefix"
+else
+  # What apt is about to add, so that exactly that is taken away again.
+  mapfile -t adding < <("${apt_simulate[@]}" install "$deb" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+  [ ${#adding[@]} -gt 0 ] || fail "apt-get would install nothing from $deb"
+  installed=("${adding[@]}")
+  "${apt[@]}" install "$deb" >"$work/install.log" 2>&1 || fail "apt-get install $deb failed"
+  is_installed || fail "vdmitems is not installed after apt-get install"
+  "${sudo[@]}" mkdir -p "$(dirname "$ours")"
+  installation | "${sudo[@]}" tee "$ours" >/dev/null
+fi
 
 for file in /usr/bin/vdmitems /usr/libexec/vdmitems/vdmitems; do
-  [ -x "$file" ] || fail "the package has no program $file"
+  [ -x "$prefix$file" ] || fail "the package has no program $file"
 done
 for file in "$desktop_file" /usr/share/icons/hicolor/scalable/apps/org.vardelmo.ItemsBase.svg \
             /usr/share/metainfo/org.vardelmo.ItemsBase.metainfo.xml; do
-  [ -f "$file" ] || fail "the package has no $file"
+  [ -f "$prefix$file" ] || fail "the package has no $file"
 done
-expect "vdmitems --version" "$(vdmitems --version)" "vdmitems $version"
+expect "vdmitems --version" "$("$prefix/usr/bin/vdmitems" --version)" "vdmitems $version"
 # The manual page from the package renders without a warning (images may leave installed
 # manual pages out, so it is read from the package itself).
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man1/vdmitems.1.gz | gzip -d >"$work/vdmitems.1"
@@ -121,14 +167,14 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/vdmitems.1" >"$work
 [ ! -s "$work/man-warnings.log" ] || fail "man warns about vdmitems(1)"
 grep -q 'edit a base of game equipment items' "$work/man.txt" || fail "vdmitems(1) lacks its NAME line"
 if [ -d "$root/tool" ]; then
-  [ -x /usr/bin/vdmitems-tool ] || fail "the package has no /usr/bin/vdmitems-tool"
-  vdmitems-tool --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
+  [ -x "$prefix/usr/bin/vdmitems-tool" ] || fail "the package has no /usr/bin/vdmitems-tool"
+  "$prefix/usr/bin/vdmitems-tool" --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
   # grep reads the whole listing: quitting at the match would end dpkg-deb by SIGPIPE.
   dpkg-deb -c "$deb" | grep '/usr/share/man/man1/vdmitems-tool\.1\.gz$' >/dev/null ||
     fail "the package has no manual page vdmitems-tool(1)"
 fi
 
-exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+exec_line=$(sed -n 's/^Exec=//p' "$prefix$desktop_file")
 expect "the desktop entry's Exec line" "$exec_line" "vdmitems --menu %f"
 
 # --- A new user on a display, in what looks like a Wayland session with XWayland -------------
@@ -146,7 +192,7 @@ chmod 700 "$work/runtime"
 # A Wayland session with XWayland, as GNOME's: the launcher is to run the window on the X
 # display, where its stay-on-top hint and place are honoured.
 session=(HOME="$home" XDG_DATA_HOME="$data_home" XDG_CONFIG_HOME="$home/.config"
-         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/bin:/bin
+         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" PATH=${prefix:+$prefix/usr/bin:}/usr/bin:/bin
          DISPLAY="$DISPLAY" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland
          LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
 base=$data_home/vdmitems
@@ -158,7 +204,7 @@ start_from_menu first
 wait_until "the window \"$main_title\"" window_shown "$main_title"
 window_shown "$box_title" && fail "the first start showed an error box"
 pid=$running
-expect "the window program" "$(readlink "/proc/$pid/exe")" /usr/libexec/vdmitems/vdmitems
+expect "the window program" "$(readlink "/proc/$pid/exe")" "$prefix/usr/libexec/vdmitems/vdmitems"
 expect "the window's folder" "$(cwd_of "$pid")" "$base"
 expect "the window's Qt platform" "$(env_of "$pid" QT_QPA_PLATFORM)" xcb
 if [ ! -f "$items" ] || ! size_is "$items" 0; then fail "the first start made no empty $items"; fi
@@ -201,8 +247,12 @@ size_is "$items" 44044 || fail "a start on another folder changed the user's bas
 
 # --- Removed again ---------------------------------------------------------------------------
 
+if [ -n "$prefix" ]; then
+  echo "package_test: PASS, without installing: vdmitems installed by someone else was left as it is"
+  exit 0
+fi
 remove_installed || fail "could not remove the package"
-! dpkg-query -W -f='${Status}' vdmitems 2>/dev/null | grep -q 'install ok installed' ||
+! is_installed ||
   fail "vdmitems is still installed after apt-get purge"
 if [ -e /usr/bin/vdmitems ] || [ -e /usr/libexec/vdmitems ]; then
   fail "apt-get purge left the programs behind"
