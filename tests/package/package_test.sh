@@ -206,7 +206,7 @@ window_shown "$box_title" && fail "the first start showed an error box"
 pid=$running
 expect "the window program" "$(readlink "/proc/$pid/exe")" "$prefix/usr/libexec/vdmitems/vdmitems"
 expect "the window's folder" "$(cwd_of "$pid")" "$base"
-expect "the window's Qt platform" "$(env_of "$pid" QT_QPA_PLATFORM)" xcb
+expect "the window's Qt platform" "$(env_of "$pid" QT_QPA_PLATFORM)" "xcb;wayland"
 if [ ! -f "$items" ] || ! size_is "$items" 0; then fail "the first start made no empty $items"; fi
 expect "the base folder's mode" "$(stat -c %a "$base")" 700
 expect "the items file's mode" "$(stat -c %a "$items")" 600
