@@ -35,7 +35,7 @@ class ToolCommandTest : public ::testing::Test {
   ToolCommandTest() { std::filesystem::create_directory(Folder / "data"); }
 
   TRun Run(const std::vector<std::string>& Arguments, const std::string& Input = "") const {
-    return RunTool(Folder.Path, Arguments, Input);
+    return RunProgram(Folder.Path, Arguments, Input);
   }
 
   void Write(const TBytes& Bytes, mode_t Mode = 0644) const { WriteBytes(Path, Bytes, Mode); }
@@ -58,7 +58,7 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
     const TRun Answer = Run({Help});
     EXPECT_EQ(Answer.Status, 0);
     EXPECT_EQ(Answer.Err, "");
-    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file]\n", 0), 0u);
+    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file...]\n", 0), 0u);
     for (const char* Shown :
          {"  list [FILE]", "  check [FILE]", "  export [--format csv|json] [FILE]",
           "  import [--format csv|json] [--output FILE] [INPUT]", "  vdmitems-tool list\n",
@@ -73,8 +73,8 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
   const Case Cases[] = {
       {{}, "no command given"},
       {{"lsit"}, "unknown command 'lsit'"},
-      {{"--bogus", "list"}, "Unknown option 'bogus'."},
-      {{"export", "-f"}, "Missing value after '-f'."},
+      {{"--bogus", "list"}, "unknown option '--bogus'"},
+      {{"export", "-f"}, "option '-f' needs a value"},
       {{"list", "a.dat", "b.dat"}, "list takes one file, not 2"},
       {{"list", ""}, "the file name is empty"},
       {{"check", "--format", "csv"}, "check takes no --format"},
@@ -285,9 +285,9 @@ TEST_F(ToolCommandTest, ImportWarnsOfItemsTheWindowWillNotListAndSavesThem) {
 TEST_F(ToolCommandTest, AnInputThatCannotBeReadIsAFailure) {
   std::filesystem::create_directory(Folder / "folder.csv");
   ExpectRun(Run({"import", "missing.csv"}),
-            Exited(2, "", "vdmitems-tool: missing.csv: No such file or directory.\n"));
+            Exited(2, "", "vdmitems-tool: missing.csv: File not found.\n"));
   ExpectRun(Run({"import", "folder.csv"}),
-            Exited(2, "", "vdmitems-tool: folder.csv: Is a directory.\n"));
+            Exited(2, "", "vdmitems-tool: folder.csv: File access denied.\n"));
   EXPECT_FALSE(Exists(Path));
 }
 
@@ -319,7 +319,7 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
   const auto AsUser = [&](const std::vector<std::string>& Arguments,
                           const std::string& Input = "") {
     return AsOrdinaryUser(Folder.Path, [&] {
-      return RunTool(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
+      return RunProgram(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
     });
   };
 
@@ -351,7 +351,7 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);
   const std::string Result = WithFileSizeLimit(4096, [&] {
-    return RunTool(Folder.Path, {"import"}, "slot,class,name,grade,cry,price,trade\n").Summary();
+    return RunProgram(Folder.Path, {"import"}, "slot,class,name,grade,cry,price,trade\n").Summary();
   });
   EXPECT_EQ(Result, Exited(2, "", "vdmitems-tool: data/vdmitems.dat: Disk full.\n").Summary());
   EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
@@ -361,7 +361,7 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
 TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
   for (const char* Command : {"list", "export"}) {
-    const TRun Full = RunTool(Folder.Path, {Command}, "", "/dev/full");
+    const TRun Full = RunProgram(Folder.Path, {Command}, "", "/dev/full");
     EXPECT_EQ(Full.Summary(),
               Exited(2, "", "vdmitems-tool: standard output: No space left on device.\n").Summary())
         << Command;

@@ -85,7 +85,7 @@ TEST(CsvExportTest, AnEmptyBaseIsTheHeaderAlone) {
 }
 
 std::string Errors(const TImport& Import) {
-  return (Import.Errors.join('\n') + '\n').toStdString();
+  return (Import.Errors.Kept().join('\n') + '\n').toStdString();
 }
 
 TEST(CsvImportTest, TakesTheColumnsInAnyOrderAndCaseAndTheListsIgnoringCase) {
@@ -165,7 +165,7 @@ TEST(CsvImportTest, ReportsEveryInvalidRowAtTheLineWhereItStarts) {
       Errors(Import),
       "in:3: slot is missing\n"
       "in:4: slot \"1001\" is not a whole number from 0 to 1000\n"
-      "in:5: slot 0 is repeated (first on line 2)\n"
+      "in:5: slot 0 is repeated (first at in:2)\n"
       "in:6: slot \"+3\" is not a whole number from 0 to 1000\n"
       "in:7: name is empty\n"
       "in:8: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\" is 31 characters long; at most 30 fit\n"

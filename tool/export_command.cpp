@@ -7,7 +7,7 @@
 
 int ExportCommand(const TCommandLine& Line) {
   TItemTable Table{};
-  if (!LoadItems(Line.File, Table)) return ExitStatus::Failure;
+  if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
   WriteOut(Line.Format == TFormat::Json ? ExportJson(Table) : ExportCsv(Table));
   return Finish(ExitStatus::Success);
 }

@@ -2,98 +2,98 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 
 #include "item_base/items_file.h"
+#include "item_base/posix_file.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/csv_format.h"
 #include "tool/exit_status.h"
 #include "tool/json_format.h"
+#include "tool/shown_text.h"
 
 namespace {
 
 // Far more than any base of 1001 items needs, so that an endless input is refused in time.
 constexpr qsizetype InputLimit = 16 * 1024 * 1024;
 
-// A descriptor that closes itself, unless it is standard input.
-class TInput {
- public:
-  explicit TInput(const QString& Name)
-      : Fd_(Name == StandardInput ? STDIN_FILENO
-                                  : ::open(SystemFileName(Name).c_str(), O_RDONLY | O_CLOEXEC)) {}
-  TInput(const TInput&) = delete;
-  TInput& operator=(const TInput&) = delete;
-  ~TInput() {
-    if (Fd_ > STDIN_FILENO) ::close(Fd_);
+// The whole input, at most one byte past the limit. Throws EInOutError, with the code any other
+// file error of the tool has.
+QByteArray ReadInput(const std::string& Name) {
+  const bool Standard = Name == StandardInput;
+  TFileHandle File = Standard ? TFileHandle(STDIN_FILENO) : OpenFile(Name, O_RDONLY);
+  if (!File.IsOpen()) {
+    const int Errno = errno;
+    throw EInOutError(ErrnoToInOutCode(Errno, Errno == ENOENT && FolderExists(Name)));
   }
-  int Fd() const { return Fd_; }
-
- private:
-  int Fd_;
-};
-
-// The whole input, at most one byte past the limit; the errno of a failure otherwise.
-std::optional<QByteArray> ReadInput(const QString& Name, int& Errno) {
-  TInput Input(Name);
-  if (Input.Fd() < 0) {
-    Errno = errno;
-    return std::nullopt;
-  }
-  QByteArray Bytes;
-  char Buffer[64 * 1024];
-  while (Bytes.size() <= InputLimit) {
-    const ssize_t Got = ::read(Input.Fd(), Buffer, sizeof Buffer);
-    if (Got == 0) return Bytes;
-    if (Got < 0) {
-      if (errno == EINTR) continue;
-      Errno = errno;
-      return std::nullopt;
+  // Standard input is the caller's: the handle lends it and gives it back.
+  struct TLent {
+    TFileHandle& File;
+    bool Lent;
+    ~TLent() {
+      if (Lent) File.Release();
     }
-    Bytes.append(Buffer, Got);
+  } Lent{File, Standard};
+
+  constexpr qsizetype Chunk = 64 * 1024;
+  QByteArray Bytes;
+  while (Bytes.size() <= InputLimit) {
+    const qsizetype Before = Bytes.size();
+    Bytes.resize(Before + Chunk);
+    const TTransfer Done = ReadFully(File, Bytes.data() + Before, Chunk);
+    Bytes.resize(Before + static_cast<qsizetype>(Done.Bytes));
+    if (Done.Errno != 0) throw EInOutError(ErrnoToInOutCode(Done.Errno, true));
+    if (static_cast<qsizetype>(Done.Bytes) < Chunk) break;
   }
   return Bytes;
 }
 
 TFormat FormatOf(const TCommandLine& Line) {
   if (Line.Format) return *Line.Format;
-  return Line.File.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? TFormat::Json
-                                                                          : TFormat::Csv;
+  const std::string& Name = Line.File();
+  const std::string Json = ".json";
+  const bool IsJson =
+      Name.size() >= Json.size() &&
+      QByteArrayView(Name).last(Json.size()).compare(Json, Qt::CaseInsensitive) == 0;
+  return IsJson ? TFormat::Json : TFormat::Csv;
 }
 
 }  // namespace
 
 int ImportCommand(const TCommandLine& Line) {
-  int Errno = 0;
-  const std::optional<QByteArray> Input = ReadInput(Line.File, Errno);
-  if (!Input) {
-    ComplainAbout(Line.File, QString::fromLocal8Bit(std::strerror(Errno)));
+  const QString InputName = VisibleBytes(Line.File()), OutputName = VisibleBytes(Line.Output);
+  QByteArray Input;
+  try {
+    Input = ReadInput(Line.File());
+  } catch (const std::exception& Error) {
+    ComplainAbout(InputName, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;
   }
-  if (Input->size() > InputLimit) {
+  if (Input.size() > InputLimit) {
     Complain(QStringLiteral("%1: more than %2 MiB, far too much for a base of 1001 items")
-                 .arg(Line.File)
+                 .arg(InputName)
                  .arg(InputLimit / (1024 * 1024)));
     return ExitStatus::Refused;
   }
 
-  const TImport Import = FormatOf(Line) == TFormat::Json ? ImportJson(*Input, Line.File)
-                                                         : ImportCsv(*Input, Line.File);
-  for (const QString& Error : Import.Errors) Complain(Error);
+  const TImport Import =
+      FormatOf(Line) == TFormat::Json ? ImportJson(Input, InputName) : ImportCsv(Input, InputName);
+  ComplainOfProblems(Import.Errors);
   if (!Import.Accepted()) {
+    const qsizetype Count = Import.Errors.Count();
     Complain(QStringLiteral("%1 not saved: the input has %2 error%3")
-                 .arg(Line.Output)
-                 .arg(Import.Errors.size())
-                 .arg(Import.Errors.size() == 1 ? "" : "s"));
+                 .arg(OutputName)
+                 .arg(Count)
+                 .arg(Count == 1 ? "" : "s"));
     return ExitStatus::Refused;
   }
   for (const QString& Warning : Import.Warnings) Complain(Warning);
 
   try {
-    WriteToFile(Import.Table, SystemFileName(Line.Output));
+    WriteToFile(Import.Table, Line.Output);
   } catch (const std::exception& Error) {
-    ComplainAbout(Line.Output, QString::fromStdString(Error.what()));
+    ComplainAbout(OutputName, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;
   }
   return Finish(ExitStatus::Success);
