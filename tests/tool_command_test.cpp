@@ -35,7 +35,7 @@ class ToolCommandTest : public ::testing::Test {
   ToolCommandTest() { std::filesystem::create_directory(Folder / "data"); }
 
   TRun Run(const std::vector<std::string>& Arguments, const std::string& Input = "") const {
-    return RunTool(Folder.Path, Arguments, Input);
+    return RunProgram(Folder.Path, Arguments, Input);
   }
 
   void Write(const TBytes& Bytes, mode_t Mode = 0644) const { WriteBytes(Path, Bytes, Mode); }
@@ -58,10 +58,14 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
     const TRun Answer = Run({Help});
     EXPECT_EQ(Answer.Status, 0);
     EXPECT_EQ(Answer.Err, "");
-    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file]\n", 0), 0u);
+    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file...]\n", 0), 0u);
     for (const char* Shown :
-         {"  list [FILE]", "  check [FILE]", "  export [--format csv|json] [FILE]",
-          "  import [--format csv|json] [--output FILE] [INPUT]", "  vdmitems-tool list\n",
+         {"  list [FILE]", "  check [FILE]",
+          "  export [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
+          "      [--encoding NAME] [FILE]\n",
+          "  import [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
+          "      [--encoding NAME] [--replace] [--update] [--renumber] [--dry-run] [INPUT]\n",
+          "      --replace ", "  -n, --dry-run ", "  vdmitems-tool list\n",
           "  vdmitems-tool export > items.csv\n", "-f, --format <format>", "-o, --output <file>"})
       EXPECT_NE(Answer.Out.find(Shown), std::string::npos) << Shown;
   }
@@ -73,14 +77,20 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
   const Case Cases[] = {
       {{}, "no command given"},
       {{"lsit"}, "unknown command 'lsit'"},
-      {{"--bogus", "list"}, "Unknown option 'bogus'."},
-      {{"export", "-f"}, "Missing value after '-f'."},
+      {{"--bogus", "list"}, "unknown option '--bogus'"},
+      {{"export", "-f"}, "option '-f' needs a value"},
       {{"list", "a.dat", "b.dat"}, "list takes one file, not 2"},
       {{"list", ""}, "the file name is empty"},
       {{"check", "--format", "csv"}, "check takes no --format"},
-      {{"export", "--format", "xml"}, "unknown format 'xml': use csv or json"},
+      {{"export", "--format", "xml"}, "unknown format 'xml': use csv, json or xlsx"},
       {{"export", "-f", "csv", "--format", "json"}, "--format is given more than once"},
-      {{"export", "--output", "x.dat"}, "export takes no --output"},
+      {{"list", "--output", "x.dat"}, "list takes no --output"},
+      {{"export", "--dry-run"}, "export takes no --dry-run"},
+      {{"import", "--replace", "--update"}, "--replace and --update exclude each other"},
+      {{"import", "--replace=yes"}, "option '--replace=yes' takes no value"},
+      {{"export", "--separator", "|"}, "unknown separator '|': use ',', ';' or tab"},
+      {{"import", "--encoding", "koi8-r"},
+       "unknown encoding 'koi8-r': use utf-8, utf-16 or windows-1251"},
       {{"import", "-o", ""}, "the --output file name is empty"},
       {{"import", "-o", "a.dat", "-o", "b.dat"}, "--output is given more than once"},
   };
@@ -208,12 +218,13 @@ TEST_F(ToolCommandTest, ExportThenImportGivesBackTheFile) {
 
   const TRun Csv = Run({"export"});
   ASSERT_EQ(Csv.Status, 0) << Csv.Err;
-  const TRun Imported = Run({"import", "-o", "csv.dat"}, Csv.Out);
+  // Over the same base: CSV may leave no new gap, and the noise has many.
+  const TRun Imported = Run({"import", "-o", "back.dat"}, Csv.Out);
   EXPECT_EQ(Imported.Status, 0) << Imported.Err;
   TItemTable Back{};
-  std::memcpy(Back.data(), ReadBytes(Folder / "csv.dat").data(), sizeof Back);
+  std::memcpy(Back.data(), ReadBytes(Folder / "back.dat").data(), sizeof Back);
   EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Noise));
-  EXPECT_EQ(Run({"list", "csv.dat"}).Summary(), Run({"list"}).Summary());
+  EXPECT_EQ(Run({"list", "back.dat"}).Summary(), Run({"list"}).Summary());
 }
 
 TEST_F(ToolCommandTest, ImportSavesAFullFileAndTakesTheFormatFromTheInputsName) {
@@ -245,7 +256,8 @@ TEST_F(ToolCommandTest, ImportSavesAFullFileAndTakesTheFormatFromTheInputsName) 
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     std::filesystem::remove(Path);
-    ExpectRun(Run(C.Arguments, C.Input), Exited(0, "", ""));
+    ExpectRun(Run(C.Arguments, C.Input),
+              Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed\n"));
     EXPECT_EQ(Text(ReadBytes(Path)), Expected);
   }
   EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
@@ -273,21 +285,25 @@ TEST_F(ToolCommandTest, ImportWritesNothingWhenAnyRowIsInvalid) {
 }
 
 TEST_F(ToolCommandTest, ImportWarnsOfItemsTheWindowWillNotListAndSavesThem) {
-  ExpectRun(Run({"import"},
-                "slot,class,name,grade,cry,price,trade\n0,Bow,A,0,0,0,0\n"
-                "2,Bow,B,0,0,0,0\n"),
+  // JSON, the lossless backup, restores a gap; CSV and xlsx may not make one.
+  ExpectRun(Run({"import", "--format", "json"},
+                R"({"items": [{"slot": 0, "class": "Bow", "name": "A", "grade": 0, "cry": 0,
+                               "price": 0, "trade": 0},
+                              {"slot": 2, "class": "Bow", "name": "B", "grade": 0, "cry": 0,
+                               "price": 0, "trade": 0}]})"),
             Exited(0, "",
-                   "vdmitems-tool: -:3: warning: slot 2 lies behind the empty slot 1: saved, "
-                   "but the window neither lists nor reaches it\n"));
+                   "vdmitems-tool: -: items[1]: warning: slot 2 lies behind the empty slot 1: "
+                   "saved, but the window neither lists nor reaches it\n"
+                   "vdmitems-tool: data/vdmitems.dat: 0 changed, 2 added, 0 removed\n"));
   EXPECT_EQ(ReadBytes(Path).size(), FullFileSize);
 }
 
 TEST_F(ToolCommandTest, AnInputThatCannotBeReadIsAFailure) {
   std::filesystem::create_directory(Folder / "folder.csv");
   ExpectRun(Run({"import", "missing.csv"}),
-            Exited(2, "", "vdmitems-tool: missing.csv: No such file or directory.\n"));
+            Exited(2, "", "vdmitems-tool: missing.csv: File not found.\n"));
   ExpectRun(Run({"import", "folder.csv"}),
-            Exited(2, "", "vdmitems-tool: folder.csv: Is a directory.\n"));
+            Exited(2, "", "vdmitems-tool: folder.csv: File access denied.\n"));
   EXPECT_FALSE(Exists(Path));
 }
 
@@ -302,7 +318,8 @@ TEST_F(ToolCommandTest, AMissingFileOrFolderIsReportedAsTheWindowReportsIt) {
   ExpectRun(Run({"import", "-o", "nowhere/vdmitems.dat"}, Csv),
             Exited(2, "", "vdmitems-tool: nowhere/vdmitems.dat: Invalid filename.\n"));
   // A missing file in an existing folder is created.
-  ExpectRun(Run({"import"}, Csv), Exited(0, "", ""));
+  ExpectRun(Run({"import"}, Csv),
+            Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 0 added, 0 removed\n"));
   EXPECT_EQ(Text(ReadBytes(Path)), std::string(FullFileSize, '\0'));
 }
 
@@ -319,14 +336,14 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
   const auto AsUser = [&](const std::vector<std::string>& Arguments,
                           const std::string& Input = "") {
     return AsOrdinaryUser(Folder.Path, [&] {
-      return RunTool(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
+      return RunProgram(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
     });
   };
 
   EXPECT_EQ(AsUser({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", "").Summary());
   EXPECT_EQ(AsUser({"check"}), Exited(0, "", "").Summary());
   EXPECT_EQ(AsUser({"export"}).substr(0, 10), "exit 0\n[ou");
-  EXPECT_EQ(AsUser({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+  EXPECT_EQ(AsUser({"import", "--replace"}, "slot,class,name,grade,cry,price,trade\n"),
             Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File access denied.\n").Summary());
 
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}), 0200);
@@ -351,7 +368,9 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);
   const std::string Result = WithFileSizeLimit(4096, [&] {
-    return RunTool(Folder.Path, {"import"}, "slot,class,name,grade,cry,price,trade\n").Summary();
+    return RunProgram(Folder.Path, {"import", "--replace"},
+                      "slot,class,name,grade,cry,price,trade\n")
+        .Summary();
   });
   EXPECT_EQ(Result, Exited(2, "", "vdmitems-tool: data/vdmitems.dat: Disk full.\n").Summary());
   EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
@@ -361,7 +380,7 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
 TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
   for (const char* Command : {"list", "export"}) {
-    const TRun Full = RunTool(Folder.Path, {Command}, "", "/dev/full");
+    const TRun Full = RunProgram(Folder.Path, {Command}, "", "/dev/full");
     EXPECT_EQ(Full.Summary(),
               Exited(2, "", "vdmitems-tool: standard output: No space left on device.\n").Summary())
         << Command;

@@ -85,7 +85,7 @@ TEST(CsvExportTest, AnEmptyBaseIsTheHeaderAlone) {
 }
 
 std::string Errors(const TImport& Import) {
-  return (Import.Errors.join('\n') + '\n').toStdString();
+  return (Import.Errors.Kept().join('\n') + '\n').toStdString();
 }
 
 TEST(CsvImportTest, TakesTheColumnsInAnyOrderAndCaseAndTheListsIgnoringCase) {
@@ -119,12 +119,9 @@ TEST(CsvImportTest, RefusesABadHeaderOnLineOne) {
        "in:1: unknown column \"colour\"\n"
        "in:1: column \"Slot\" is repeated\n"
        "in:1: column \"trade\" is missing\n"},
-      {"slot;class;name;grade;cry;price;trade\n",
-       "in:1: unknown column \"slot;class;name;grade;cry;price;trade\"\n"
-       "in:1: column \"slot\" is missing\nin:1: column \"class\" is missing\n"
-       "in:1: column \"name\" is missing\nin:1: column \"grade\" is missing\n"
-       "in:1: column \"cry\" is missing\nin:1: column \"price\" is missing\n"
-       "in:1: column \"trade\" is missing\n"},
+      // Not our header at all: one line that shows it.
+      {"Item,Cost,Colour\r\nSword,10,red\r\n",
+       "in:1: the header names no known column; the first line is \"Item,Cost,Colour\"\n"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Input);
@@ -161,34 +158,36 @@ TEST(CsvImportTest, ReportsEveryInvalidRowAtTheLineWhereItStarts) {
       "22,,A,S-Grade,x,2,0\n"                                    // 26
       "20,\"Sword,A,S-Grade,1,2,0\n",                            // 27
       "in");
-  EXPECT_EQ(
-      Errors(Import),
-      "in:3: slot is missing\n"
-      "in:4: slot \"1001\" is not a whole number from 0 to 1000\n"
-      "in:5: slot 0 is repeated (first on line 2)\n"
-      "in:6: slot \"+3\" is not a whole number from 0 to 1000\n"
-      "in:7: name is empty\n"
-      "in:8: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\" is 31 characters long; at most 30 fit\n"
-      "in:9: name \"Käse€\" holds \"ä\", which Windows-1251 lacks\n"
-      "in:10: class \"Swords\" is neither an entry of the class list nor a number from 0 to "
-      "255\n"
-      "in:11: class \"256\" is neither an entry of the class list nor a number from 0 to 255\n"
-      "in:12: grade \"Z-Grade\" is neither an entry of the grade list nor a number from 0 to "
-      "255\n"
-      "in:13: cry \"65536\" is not a whole number from 0 to 65535\n"
-      "in:14: cry \" 1\" is not a whole number from 0 to 65535\n"
-      "in:15: price \"4294967296\" is not a whole number from 0 to 4294967295\n"
-      "in:16: price \"-1\" is not a whole number from 0 to 4294967295\n"
-      "in:17: price \"1e3\" is not a whole number from 0 to 4294967295\n"
-      "in:18: trade \"Sold\" is neither an entry of the sale status list nor a number from 0 "
-      "to 255\n"
-      "in:19: 6 fields, but the header row has 7\n"
-      "in:22: price \"99999999999999999999999\" is not a whole number from 0 to 4294967295\n"
-      "in:23: text follows a closing quote\n"
-      "in:25: trade is not UTF-8 text\n"
-      "in:26: class is missing\n"
-      "in:26: cry \"x\" is not a whole number from 0 to 65535\n"
-      "in:27: a quoted field is not closed\n");
+  EXPECT_EQ(Errors(Import),
+            "in:3: slot is missing\n"
+            "in:4: slot \"1001\" is not a whole number from 0 to 1000\n"
+            "in:5: slot 0 is repeated (first at in:2)\n"
+            "in:6: slot \"+3\" is not a whole number from 0 to 1000\n"
+            "in:7: name is empty\n"
+            "in:8: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\" is 31 characters long; at most 30 fit\n"
+            "in:9: name \"Käse€\" holds \"ä\", which Windows-1251 lacks\n"
+            "in:10: class \"Swords\" is not in the class list "
+            "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, "
+            "Jewellery, Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
+            "in:11: class \"256\" is not in the class list "
+            "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, "
+            "Jewellery, Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
+            "in:12: grade \"Z-Grade\" is not in the grade list "
+            "(NO-Grade, D-Grade, C-Grade, B-Grade, A-Grade, S-Grade) nor a number from 0 to 255\n"
+            "in:13: cry \"65536\" is not a whole number from 0 to 65535\n"
+            "in:14: cry \" 1\" is not a whole number from 0 to 65535\n"
+            "in:15: price \"4294967296\" is not a whole number from 0 to 4294967295\n"
+            "in:16: price \"-1\" is not a whole number from 0 to 4294967295\n"
+            "in:17: price \"1e3\" is not a whole number from 0 to 4294967295\n"
+            "in:18: trade \"Sold\" is not in the sale status list (Продается, Не продается) nor a "
+            "number from 0 to 255\n"
+            "in:19: 6 fields, but the header row has 7\n"
+            "in:22: price \"99999999999999999999999\" is not a whole number from 0 to 4294967295\n"
+            "in:23: text follows a closing quote\n"
+            "in:25: trade is not UTF-8 text\n"
+            "in:26: class is missing\n"
+            "in:26: cry \"x\" is not a whole number from 0 to 65535\n"
+            "in:27: a quoted field is not closed\n");
 }
 
 TEST(CsvImportTest, NamesTheCharactersTheCodePageLacksWithoutReplacingThem) {

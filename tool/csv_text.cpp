@@ -13,10 +13,30 @@ constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
 constexpr char Utf16LeMark[] = "\xFF\xFE";
 constexpr char Utf16BeMark[] = "\xFE\xFF";
 
-bool IsUtf8(QByteArrayView Bytes) {
-  QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  [[maybe_unused]] const QString Text = Decoder(Bytes);
-  return !Decoder.hasError();
+// Whether bytes that are not all UTF-8 are Windows-1251 text rather than UTF-8 with a few
+// damaged bytes: Cyrillic in Windows-1251 hardly ever forms a valid UTF-8 sequence, and UTF-8
+// text is mostly valid ones. A damaged UTF-8 file stays UTF-8, so its messages name the field.
+bool LooksLikeWindows1251(QByteArrayView Bytes) {
+  qsizetype Valid = 0, Invalid = 0;
+  for (qsizetype At = 0; At < Bytes.size();) {
+    const auto Lead = static_cast<unsigned char>(Bytes[At]);
+    const int Follow = Lead < 0x80                    ? 0
+                       : Lead >= 0xC2 && Lead <= 0xDF ? 1
+                       : Lead >= 0xE0 && Lead <= 0xEF ? 2
+                       : Lead >= 0xF0 && Lead <= 0xF4 ? 3
+                                                      : -1;
+    bool Whole = Follow >= 0 && At + Follow < Bytes.size();
+    for (int Next = 1; Whole && Next <= Follow; ++Next)
+      Whole = (static_cast<unsigned char>(Bytes[At + Next]) & 0xC0) == 0x80;
+    if (!Whole) {
+      ++Invalid;
+      ++At;
+      continue;
+    }
+    Valid += Follow > 0;
+    At += 1 + Follow;
+  }
+  return Invalid > Valid;
 }
 
 // The separator of the first line: quotes are skipped, so a quoted header name may hold any.
@@ -62,9 +82,10 @@ TCsvText DecodeCsvText(QByteArrayView Bytes, std::optional<TTextEncoding> Encodi
   TCsvText Text;
   const bool Utf16Mark = Bytes.startsWith(Utf16LeMark) || Bytes.startsWith(Utf16BeMark);
   if (!Encoding)
-    Encoding = Utf16Mark                                     ? TTextEncoding::Utf16
-               : Bytes.startsWith(Utf8Mark) || IsUtf8(Bytes) ? TTextEncoding::Utf8
-                                                             : TTextEncoding::Windows1251;
+    Encoding = Utf16Mark ? TTextEncoding::Utf16
+               : Bytes.startsWith(Utf8Mark) || !LooksLikeWindows1251(Bytes)
+                   ? TTextEncoding::Utf8
+                   : TTextEncoding::Windows1251;
   Text.Encoding = *Encoding;
   switch (*Encoding) {
     case TTextEncoding::Utf8:

@@ -3,8 +3,10 @@
 //
 // Encodings: UTF-8 with or without a byte order mark; UTF-16 with its mark, little- or
 // big-endian (Excel's "Unicode text"); otherwise Windows-1251 when the bytes are not UTF-8
-// (Excel's "CSV" under a Russian locale). Separators: a comma, a semicolon or a tab, whichever
-// of them the header line holds most often outside quotes (a comma on a tie).
+// (Excel's "CSV" under a Russian locale), unless they are mostly valid UTF-8 with a few bytes
+// damaged: that stays UTF-8, so that the messages name the fields that are not. Separators: a
+// comma, a semicolon or a tab, whichever of them the header line holds most often outside quotes (a
+// comma on a tie).
 #pragma once
 
 #include <QByteArray>

@@ -1,7 +1,5 @@
 #include "tool/import_plan.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr std::size_t SlotsNamed = 5;
@@ -56,11 +54,12 @@ TImportPlan PlanImport(const TItemTable& Old, const TItemTable& Input,
       std::size_t Held = 0;
       for (const TItem& Item : Old) Held += IsUsed(Item);
       Plan.Refusal << QStringLiteral(
-                          "%1 not saved: the import would remove %2 of its %3 (%4), which %5 "
-                          "does not hold")
-                          .arg(Rules.OutputName, Items(Lost.count()))
+                          "%1 not saved: it would lose %2 of its %3 items, which the "
+                          "input lacks (%4)")
+                          .arg(Rules.OutputName)
+                          .arg(Lost.count())
                           .arg(Held)
-                          .arg(SlotList(SlotsOf(Lost)), Rules.InputName);
+                          .arg(SlotList(SlotsOf(Lost)));
       Plan.Refusal << QStringLiteral(
           "to remove them, import with --replace; to change and add only the input's slots "
           "and keep every other item, import with --update");
@@ -86,16 +85,15 @@ TImportPlan PlanImport(const TItemTable& Old, const TItemTable& Input,
   return Plan;
 }
 
-TChangeCount CountChanges(const TItemTable& Old, const TItemTable& New) {
+TChangeCount CountChanges(const TItemTable& Old, const std::vector<TSlotChange>& Changes) {
   TChangeCount Count;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
-    const bool Was = IsUsed(Old[Slot]), Is = IsUsed(New[Slot]);
-    if (Was && Is)
-      Count.Changed += std::memcmp(&Old[Slot], &New[Slot], sizeof(TItem)) != 0;
-    else if (Is)
+  for (const TSlotChange& Change : Changes) {
+    if (Change.Kind == TSlotChange::Added)
       ++Count.Added;
-    else if (Was)
+    else if (Change.Kind == TSlotChange::Removed)
       ++Count.Removed;
+    else if (IsUsed(Old[Change.Slot]))
+      ++Count.Changed;
   }
   return Count;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "item_base/item_table.h"
+#include "tool/base_diff.h"
 
 enum class TImportMode {
   // The base becomes the input, and may lose none of its items.
@@ -45,8 +46,8 @@ struct TChangeCount {
 };
 
 // Used slots that became empty, empty ones that became used, and used ones with any byte
-// changed. Empty slots' bytes count for nothing.
-TChangeCount CountChanges(const TItemTable& Old, const TItemTable& New);
+// changed, from the changes BaseDiff found from Old. Empty slots' bytes count for nothing.
+TChangeCount CountChanges(const TItemTable& Old, const std::vector<TSlotChange>& Changes);
 
 // "<Name>: 3 changed, 1 added, 0 removed"
 QString ChangesLine(const QString& Name, const TChangeCount& Count);

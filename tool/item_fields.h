@@ -1,22 +1,19 @@
 // The fields of an item as the tool's formats write them, and the rules they are read back by.
-// Both formats share these, so that CSV and JSON accept the same values with the same messages.
+// Every format takes the fields from ItemFields, so that CSV, JSON and any later format name,
+// write and accept the same values with the same messages.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// The header row's column names and the JSON members of an item, in export order.
-inline const QStringList FieldNames = {"slot", "class", "name", "grade", "cry", "price", "trade"};
-
-// The entries of a list in UTF-8, for writing many rows.
-QList<QByteArray> Utf8Entries(const QStringList& List);
-
-// A list position as its entry, or as its number when the list has no entry there.
-QByteArray ListValueUtf8(const QList<QByteArray>& Entries, std::uint8_t Position);
+#include "item_base/item_table.h"
 
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);
@@ -28,8 +25,14 @@ std::optional<std::uint8_t> ListPosition(const QStringList& List, QStringView Te
 // A value for a message: in double quotes, control characters written as \xNN, a long value cut.
 QString Quoted(const QString& Text);
 
+// An item read from its fields, with the slot it names.
+struct TReadItem {
+  std::uint16_t Slot;
+  TItem Item;
+};
+
 // The readable fields of one item, read from their texts. Every problem found is kept as a
-// message; a field that has one stays unset.
+// message, in the order found.
 class TItemFieldsReader {
  public:
   // Text is empty when the field was left empty or not given.
@@ -45,11 +48,14 @@ class TItemFieldsReader {
   void Refuse(const QString& Problem) { Problems_ << Problem; }
   const QStringList& Problems() const { return Problems_; }
 
-  std::optional<std::uint16_t> SlotNumber;
-  std::optional<std::uint8_t> ItemClassValue, GradeValue, TradeValue;
-  std::optional<std::string> NameBytes;  // Windows-1251
-  std::optional<std::uint16_t> CryValue;
-  std::optional<std::uint32_t> PriceValue;
+  // The slot, once read without a problem.
+  std::optional<std::uint16_t> SlotNumber() const { return Slot_; }
+  // The name's size in bytes, once read without a problem.
+  std::optional<std::size_t> NameSize() const;
+
+  // The item, when every field was read and nothing refused: its fields written over Base,
+  // whose other bytes (the gaps, the name bytes behind the length) stay.
+  std::optional<TReadItem> Item(const TItem& Base = TItem{}) const;
 
  private:
   std::optional<std::uint8_t> ListField(const char* Field, const char* ListName,
@@ -57,4 +63,37 @@ class TItemFieldsReader {
   std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max,
                                            const QString& Text);
   QStringList Problems_;
+  std::optional<std::uint16_t> Slot_;
+  std::optional<std::uint8_t> ItemClass_, Grade_, Trade_;
+  std::optional<std::string> Name_;  // Windows-1251
+  std::optional<std::uint16_t> Cry_;
+  std::optional<std::uint32_t> Price_;
 };
+
+// A field's value as a format writes it: UTF-8 text, and whether it is a number (a count, or
+// a list position that its list has no entry for) rather than text.
+struct TFieldValue {
+  QByteArray Utf8;
+  bool IsNumber;
+};
+
+// What a field holds: a count, a position in a list (its entry, or its number when the list has
+// none there), or text.
+enum class TFieldKind { Number, List, Text };
+
+// One of the seven fields: its name (the CSV column and the JSON member), what it holds, how it
+// is read and how it is written.
+struct TItemField {
+  const char* Name;
+  TFieldKind Kind;
+  void (TItemFieldsReader::*Read)(const QString& Text);
+  TFieldValue (*Write)(std::uint16_t Slot, const TItem& Item);
+};
+
+inline constexpr std::size_t FieldCount = 7;
+
+// The fields in export order: slot, class, name, grade, cry, price, trade.
+extern const std::array<TItemField, FieldCount> ItemFields;
+
+// The position in ItemFields of the field named Name (any case); nothing when none is.
+std::optional<std::size_t> FieldNamed(const QString& Name);

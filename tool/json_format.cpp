@@ -1,19 +1,16 @@
 #include "tool/json_format.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QSet>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <limits>
+#include <string>
+#include <vector>
 
 #include "item_text/code_page.h"
-#include "item_text/item_lists.h"
+#include "tool/item_fields.h"
 
 namespace {
 
@@ -41,14 +38,6 @@ void AppendString(QByteArray& Text, QByteArrayView Utf8) {
   }
   Text += Utf8.sliced(Run);
   Text += '"';
-}
-
-// A list position as its entry in a string, or as a bare number when the list has none there.
-void AppendListValue(QByteArray& Text, const QList<QByteArray>& Entries, std::uint8_t Position) {
-  if (Position < Entries.size())
-    AppendString(Text, Entries[Position]);
-  else
-    Text += QByteArray::number(Position);
 }
 
 void AppendMember(QByteArray& Text, const char* Name) {
@@ -84,27 +73,26 @@ QByteArray ExportJson(const TItemTable& Table) {
   QByteArray Text;
   Text.reserve(160 * 1024);
   Text += "{\n  \"version\": " + QByteArray::number(FormatVersion) + ",\n  \"items\": [";
-  const QList<QByteArray> Classes = Utf8Entries(ClassList), Grades = Utf8Entries(GradeList),
-                          Trades = Utf8Entries(TradeList);
   bool First = true;
   for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
     const TItem& Item = Table[Slot];
     if (!IsUsed(Item)) continue;
-    Text += First ? "\n    {\"slot\": " : ",\n    {\"slot\": ";
+    Text += First ? "\n    {" : ",\n    {";
     First = false;
-    Text += QByteArray::number(static_cast<qulonglong>(Slot));
-    AppendMember(Text, "class");
-    AppendListValue(Text, Classes, Item.ItemClass);
-    AppendMember(Text, "name");
-    AppendString(Text, DecodeName(NameOf(Item)).toUtf8());
-    AppendMember(Text, "grade");
-    AppendListValue(Text, Grades, Item.Grade);
-    AppendMember(Text, "cry");
-    Text += QByteArray::number(Item.Cry);
-    AppendMember(Text, "price");
-    Text += QByteArray::number(Item.Price);
-    AppendMember(Text, "trade");
-    AppendListValue(Text, Trades, Item.Trade);
+    for (const TItemField& Field : ItemFields) {
+      if (&Field == &ItemFields.front()) {
+        Text += '"';
+        Text += Field.Name;
+        Text += "\": ";
+      } else {
+        AppendMember(Text, Field.Name);
+      }
+      const TFieldValue Value = Field.Write(static_cast<std::uint16_t>(Slot), Item);
+      if (Value.IsNumber)
+        Text += Value.Utf8;
+      else
+        AppendString(Text, Value.Utf8);
+    }
     if (Item.Name.Length > NameCapacity) {
       AppendMember(Text, "length");
       Text += QByteArray::number(Item.Name.Length);
@@ -131,21 +119,19 @@ QByteArray ExportJson(const TItemTable& Table) {
 
 namespace {
 
-// A member's value as the text the field rules read: a string as it is, a number in decimal
-// (so that 1.5 or -1 fail as they would in CSV). Nothing for any other kind of value.
-std::optional<QString> FieldText(const QJsonValue& Value) {
-  if (Value.isString()) return Value.toString();
-  if (Value.isDouble()) {
-    constexpr qint64 NotWhole = std::numeric_limits<qint64>::min();
-    const qint64 Whole = Value.toInteger(NotWhole);
-    return Whole != NotWhole ? QString::number(Whole) : QString::number(Value.toDouble(), 'g', 17);
-  }
-  return std::nullopt;
-}
+using TJson = nlohmann::json;
 
-std::optional<TItem> RecordFromHex(const QJsonValue& Value) {
-  if (!Value.isString()) return std::nullopt;
-  const QString Text = Value.toString();
+// A member's value as the reader keeps it: its kind, and for a string or a number its text.
+// A number's text is the one the field rules read: digits for a whole number without a sign,
+// else the number as written, so that the rules refuse it as they refuse it in CSV.
+struct TValue {
+  enum TKind { Missing, String, Number, Other } Kind = Missing;
+  QString Text;
+};
+
+std::optional<TItem> RecordFromHex(const TValue& Value) {
+  if (Value.Kind != TValue::String) return std::nullopt;
+  const QString& Text = Value.Text;
   if (Text.size() != RawDigits || !std::all_of(Text.begin(), Text.end(), [](QChar Char) {
         return Char.isDigit() || (Char.toLower() >= u'a' && Char.toLower() <= u'f');
       }))
@@ -157,189 +143,283 @@ std::optional<TItem> RecordFromHex(const QJsonValue& Value) {
   return Item;
 }
 
-class TJsonReader {
+// The members of an item after its seven fields, and of an empty slot.
+constexpr std::size_t LengthMember = FieldCount, RawMember = FieldCount + 1,
+                      ItemMembers = FieldCount + 2;
+
+std::optional<std::size_t> ItemMemberNamed(const std::string& Name) {
+  for (std::size_t At = 0; At < FieldCount; ++At)
+    if (Name == ItemFields[At].Name) return At;
+  if (Name == "length") return LengthMember;
+  if (Name == "raw") return RawMember;
+  return std::nullopt;
+}
+
+// Reads the document as the parser reports it, one event at a time, so that each item is
+// checked when its object ends and nothing but the open objects is held.
+class TJsonReader : public nlohmann::json_sax<TJson> {
  public:
-  TJsonReader(TImport& Import, const QString& InputName) : Import_(Import), Input_(InputName) {}
+  TJsonReader(TImport& Import, QByteArrayView Input, const QString& InputName)
+      : Import_(Import), Input_(Input), Name_(InputName) {}
 
-  void Read(QByteArrayView Input) {
-    QJsonParseError Error;
-    const QJsonDocument Document = QJsonDocument::fromJson(Input.toByteArray(), &Error);
-    if (Error.error != QJsonParseError::NoError) {
-      const auto [Line, Column] = LineAndColumn(Input, Error.offset);
-      Import_.Errors << QStringLiteral("%1:%2:%3: %4")
-                            .arg(Input_)
-                            .arg(Line)
-                            .arg(Column)
-                            .arg(Error.errorString());
-      return;
+  void Read() {
+    const char* Begin = Input_.data();
+    TJson::sax_parse(Begin, Begin + Input_.size(), this);
+    if (!Started_ && Import_.Accepted()) Refuse(QString(), QStringLiteral("not a JSON object"));
+  }
+
+  bool null() override { return Scalar({TValue::Other, {}}); }
+  bool boolean(bool) override { return Scalar({TValue::Other, {}}); }
+  bool number_integer(number_integer_t Value) override {
+    // Only a number written with a minus comes here; "-0" must not pass as "0".
+    return Scalar({TValue::Number, Value == 0 ? QStringLiteral("-0") : QString::number(Value)});
+  }
+  bool number_unsigned(number_unsigned_t Value) override {
+    return Scalar({TValue::Number, QString::number(Value)});
+  }
+  bool number_float(number_float_t, const string_t& Text) override {
+    return Scalar({TValue::Number, QString::fromStdString(Text)});
+  }
+  bool string(string_t& Text) override {
+    return Scalar({TValue::String, QString::fromStdString(Text)});
+  }
+  bool binary(binary_t&) override { return Scalar({TValue::Other, {}}); }
+
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& Name) override {
+    TFrame& Object = Frames_.back();
+    Object.Key = Name;
+    Object.Ignore = std::find(Object.Keys.begin(), Object.Keys.end(), Name) != Object.Keys.end();
+    if (Object.Ignore) {
+      Refuse(Object.Place, QStringLiteral("member %1 given twice").arg(NameQuoted(Name)));
+      return true;
     }
-    if (!Document.isObject()) return Refuse(QString(), QStringLiteral("not a JSON object"));
-    const QJsonObject Top = Document.object();
-    for (auto Member = Top.begin(); Member != Top.end(); ++Member)
-      if (Member.key() != u"version" && Member.key() != u"items" && Member.key() != u"empty")
-        Refuse(QString(), QStringLiteral("unknown member %1").arg(Quoted(Member.key())));
-    if (Top.contains(u"version") && Top.value(u"version").toDouble(-1) != FormatVersion)
-      Refuse(QString(), QStringLiteral("version %1 is not known; this tool reads version %2")
-                            .arg(Quoted(FieldText(Top.value(u"version")).value_or(QString())))
-                            .arg(FormatVersion));
-    if (!Top.contains(u"items")) Refuse(QString(), QStringLiteral("member \"items\" is missing"));
-    if (Top.contains(u"items") && !Top.value(u"items").isArray())
-      Refuse(QString(), QStringLiteral("\"items\" is not an array"));
-    if (Top.contains(u"empty") && !Top.value(u"empty").isArray())
-      Refuse(QString(), QStringLiteral("\"empty\" is not an array"));
-    if (!Import_.Errors.isEmpty()) return;
+    Object.Keys.push_back(Name);
+    if (Object.Kind == TFrame::Top && Name != "version" && Name != "items" && Name != "empty")
+      Refuse(QString(), QStringLiteral("unknown member %1").arg(NameQuoted(Name)));
+    if ((Object.Kind == TFrame::Item && !ItemMemberNamed(Name)) ||
+        (Object.Kind == TFrame::Empty && Name != "slot" && Name != "raw"))
+      Refuse(Object.Place, QStringLiteral("unknown member %1").arg(NameQuoted(Name)));
+    return true;
+  }
 
-    const QJsonArray Empty = Top.value(u"empty").toArray();
-    for (qsizetype At = 0; At < Empty.size(); ++At) EmptySlot({"empty", At}, Empty[At]);
-    const QJsonArray Items = Top.value(u"items").toArray();
-    for (qsizetype At = 0; At < Items.size(); ++At) Item({"items", At}, Items[At]);
-    if (Import_.Accepted())
-      WarnOfUnlistedItems(Import_, [this](int At) {
-        return Input_ + QStringLiteral(": ") + TPlace{"items", At}.Text();
-      });
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& Error) override {
+    // "[json.exception.parse_error.101] parse error at line 2, column 15: syntax error ..."
+    // becomes "<input>:2:15: syntax error ...".
+    const std::string What = Error.what();
+    unsigned long Line = 0, Column = 0;
+    const std::size_t At = What.find(" at line ");
+    const std::size_t Text = What.find(": ", At == std::string::npos ? 0 : At);
+    if (At != std::string::npos &&
+        std::sscanf(What.c_str() + At, " at line %lu, column %lu", &Line, &Column) == 2 &&
+        Text != std::string::npos)
+      Import_.Errors.Add(QStringLiteral("%1:%2:%3: %4")
+                             .arg(Name_)
+                             .arg(Line)
+                             .arg(Column)
+                             .arg(QString::fromStdString(What.substr(Text + 2))));
+    else
+      Refuse(QString(), QString::fromStdString(What));
+    return false;
   }
 
  private:
-  // An object's place in the input, "items[3]", told only when a message needs it.
-  struct TPlace {
-    const char* List;
-    qsizetype Index;
-    QString Text() const {
-      return QStringLiteral("%1[%2]").arg(QLatin1StringView(List)).arg(Index);
-    }
+  struct TFrame {
+    enum TKind { Top, Items, EmptyList, Item, Empty, Skip } Kind;
+    QString Place;                  // "items[3]"; empty at the top
+    std::vector<std::string> Keys;  // an object's members so far
+    std::string Key;                // the member whose value comes next
+    bool Ignore = false;            // that member is given twice
+    qsizetype Count = 0;            // a list's elements so far
+    std::array<TValue, ItemMembers> Members{};
   };
 
-  // The members an object may have, in the order of Names, each found once; Undefined for
-  // those it lacks.
-  template <std::size_t Count>
-  std::array<QJsonValue, Count> Members(const TPlace& Where, const QJsonObject& Object,
-                                        const std::array<QStringView, Count>& Names) {
-    std::array<QJsonValue, Count> Values;
-    Values.fill(QJsonValue(QJsonValue::Undefined));
-    for (auto Member = Object.begin(); Member != Object.end(); ++Member) {
-      const QString Key = Member.key();
-      const auto Found = std::find(Names.begin(), Names.end(), Key);
-      if (Found == Names.end())
-        Refuse(Where, QStringLiteral("unknown member %1").arg(Quoted(Key)));
-      else
-        Values[Found - Names.begin()] = Member.value();
-    }
-    return Values;
+  static QString NameQuoted(const std::string& Name) {
+    return Quoted(QString::fromStdString(Name));
   }
 
   void Refuse(const QString& Where, const QString& Message) {
-    Import_.Errors << Input_ + QStringLiteral(": ") +
-                          (Where.isEmpty() ? Message : Where + QStringLiteral(": ") + Message);
+    Import_.Errors.Add(Name_ + QStringLiteral(": ") +
+                       (Where.isEmpty() ? Message : Where + QStringLiteral(": ") + Message));
   }
-  void Refuse(const TPlace& Where, const QString& Message) { Refuse(Where.Text(), Message); }
 
-  static std::pair<int, int> LineAndColumn(QByteArrayView Input, qsizetype Offset) {
-    int Line = 1, Column = 1;
-    for (qsizetype At = 0; At < Offset && At < Input.size(); ++At) {
-      if (Input[At] == '\n') {
-        ++Line;
-        Column = 1;
-      } else {
-        ++Column;
-      }
+  // The place of the next element of the list on top, counted.
+  QString NextElement() {
+    TFrame& List = Frames_.back();
+    return QStringLiteral("%1[%2]")
+        .arg(List.Kind == TFrame::Items ? QLatin1StringView("items") : QLatin1StringView("empty"))
+        .arg(List.Count++);
+  }
+
+  // A value arrives in the innermost open object or array.
+  bool Scalar(TValue Value) {
+    if (Frames_.empty()) return Refuse(QString(), QStringLiteral("not a JSON object")), false;
+    TFrame& Parent = Frames_.back();
+    switch (Parent.Kind) {
+      case TFrame::Top:
+        if (!Parent.Ignore) TopMember(Parent.Key, &Value);
+        break;
+      case TFrame::Items:
+      case TFrame::EmptyList:
+        Refuse(NextElement(), QStringLiteral("not a JSON object"));
+        break;
+      case TFrame::Item:
+      case TFrame::Empty:
+        if (!Parent.Ignore)
+          if (const auto Member = ItemMemberNamed(Parent.Key)) Parent.Members[*Member] = Value;
+        break;
+      case TFrame::Skip:
+        break;
     }
-    return {Line, Column};
+    return true;
   }
 
-  // The slot, also checked against the slots named before.
-  void Slot(const TPlace& Where, const QJsonValue& Value, TItemFieldsReader& Fields) {
-    Field(u"slot", Value, Fields, &TItemFieldsReader::Slot);
-    if (!Fields.SlotNumber) return;
-    std::optional<TPlace>& First = PlaceOfSlot_[*Fields.SlotNumber];
-    if (!First) {
-      First = Where;
-      return;
+  void TopMember(const std::string& Key, const TValue* Value) {
+    if (Key == "version" && (!Value || Value->Text != QString::number(FormatVersion)))
+      Refuse(QString(), QStringLiteral("version %1 is not known; this tool reads version %2")
+                            .arg(Quoted(Value ? Value->Text : QString()))
+                            .arg(FormatVersion));
+    if (Key == "items" || Key == "empty")
+      Refuse(QString(), QStringLiteral("\"%1\" is not an array").arg(QString::fromStdString(Key)));
+  }
+
+  bool Open(bool Object) {
+    if (Frames_.empty()) {
+      Started_ = true;
+      if (!Object) return Refuse(QString(), QStringLiteral("not a JSON object")), false;
+      Frames_.push_back({TFrame::Top, {}, {}, {}, false, 0, {}});
+      return true;
     }
-    Fields.Refuse(QStringLiteral("slot %1 is repeated (first in %2)")
-                      .arg(*Fields.SlotNumber)
-                      .arg(First->Text()));
-    Fields.SlotNumber.reset();
+    TFrame& Parent = Frames_.back();
+    TFrame Frame{TFrame::Skip, Parent.Place, {}, {}, false, 0, {}};
+    switch (Parent.Kind) {
+      case TFrame::Top:
+        if (Parent.Ignore) break;
+        if (!Object && Parent.Key == "items")
+          Frame.Kind = TFrame::Items;
+        else if (!Object && Parent.Key == "empty")
+          Frame.Kind = TFrame::EmptyList;
+        else
+          TopMember(Parent.Key, nullptr);
+        break;
+      case TFrame::Items:
+      case TFrame::EmptyList:
+        Frame.Place = NextElement();
+        if (Object)
+          Frame.Kind = Parent.Kind == TFrame::Items ? TFrame::Item : TFrame::Empty;
+        else
+          Refuse(Frame.Place, QStringLiteral("not a JSON object"));
+        break;
+      case TFrame::Item:
+      case TFrame::Empty:
+        if (!Parent.Ignore)
+          if (const auto Member = ItemMemberNamed(Parent.Key))
+            Parent.Members[*Member] = {TValue::Other, {}};
+        break;
+      case TFrame::Skip:
+        break;
+    }
+    Frames_.push_back(std::move(Frame));
+    return true;
   }
 
-  // Reads a member by the field rules: a missing member as an empty field, a string or a number
-  // as its text; any other value is a problem of its own.
-  static void Field(QStringView Name, const QJsonValue& Value, TItemFieldsReader& Fields,
-                    void (TItemFieldsReader::*Read)(const QString&)) {
-    if (Value.isUndefined()) return (Fields.*Read)(QString());
-    if (const auto Text = FieldText(Value)) return (Fields.*Read)(*Text);
-    Fields.Refuse(QStringLiteral("%1 is neither a string nor a number").arg(Name));
+  bool Close() {
+    TFrame Frame = std::move(Frames_.back());
+    Frames_.pop_back();
+    if (Frame.Kind == TFrame::Item) ReadItem(Frame.Place, Frame.Members);
+    if (Frame.Kind == TFrame::Empty) ReadEmptySlot(Frame.Place, Frame.Members);
+    if (Frame.Kind == TFrame::Top) {
+      if (std::find(Frame.Keys.begin(), Frame.Keys.end(), "items") == Frame.Keys.end())
+        Refuse(QString(), QStringLiteral("member \"items\" is missing"));
+      if (Import_.Accepted()) Import_.WarnOfUnlistedItems();
+    }
+    return true;
   }
 
-  void EmptySlot(const TPlace& Where, const QJsonValue& Value) {
-    if (!Value.isObject()) return Refuse(Where, QStringLiteral("not a JSON object"));
-    const auto [SlotValue, RawValue] = Members<2>(Where, Value.toObject(), {u"slot", u"raw"});
+  // Reads a member by the field rules: a missing member as an empty field, else the value its
+  // field holds: a number for a count, a string for the name, either for a list position.
+  static void Field(std::size_t At, const TValue& Value, TItemFieldsReader& Fields) {
+    const QLatin1StringView Name(ItemFields[At].Name);
+    const TFieldKind Kind = ItemFields[At].Kind;
+    if (Value.Kind == TValue::Missing) return (Fields.*ItemFields[At].Read)(QString());
+    if (Kind == TFieldKind::Number && Value.Kind != TValue::Number)
+      return Fields.Refuse(QStringLiteral("%1 is not a number").arg(Name));
+    if (Kind == TFieldKind::Text && Value.Kind != TValue::String)
+      return Fields.Refuse(QStringLiteral("%1 is not a string").arg(Name));
+    if (Value.Kind == TValue::Other)
+      return Fields.Refuse(QStringLiteral("%1 is neither a string nor a number").arg(Name));
+    (Fields.*ItemFields[At].Read)(Value.Text);
+  }
+
+  void Claim(const QString& Where, TItemFieldsReader& Fields) {
+    Import_.ClaimSlot(Fields, Name_ + QStringLiteral(": ") + Where);
+  }
+
+  void ReadEmptySlot(const QString& Where, const std::array<TValue, ItemMembers>& Members) {
     TItemFieldsReader Fields;
-    Slot(Where, SlotValue, Fields);
-    const auto Record = RecordFromHex(RawValue);
+    Field(0, Members[0], Fields);
+    Claim(Where, Fields);
+    const auto Record = RecordFromHex(Members[RawMember]);
     if (!Record)
       Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     else if (IsUsed(*Record))
       Fields.Refuse(QStringLiteral("raw gives a name length, but the slot is empty"));
     for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
-    if (Fields.Problems().isEmpty()) Import_.Table[*Fields.SlotNumber] = *Record;
+    if (Fields.Problems().isEmpty()) Import_.Table[*Fields.SlotNumber()] = *Record;
   }
 
-  void Item(const TPlace& Where, const QJsonValue& Value) {
-    if (!Value.isObject()) return Refuse(Where, QStringLiteral("not a JSON object"));
-    const auto [SlotValue, ClassValue, NameValue, GradeValue, CryValue, PriceValue, TradeValue,
-                LengthValue, RawValue] = Members<9>(Where, Value.toObject(),
-                                                    {u"slot", u"class", u"name", u"grade", u"cry",
-                                                     u"price", u"trade", u"length", u"raw"});
-
+  void ReadItem(const QString& Where, const std::array<TValue, ItemMembers>& Members) {
     TItemFieldsReader Fields;
-    Slot(Where, SlotValue, Fields);
-    Field(u"class", ClassValue, Fields, &TItemFieldsReader::ItemClass);
-    if (NameValue.isUndefined())
-      Fields.Refuse(QStringLiteral("name is missing"));
-    else if (!NameValue.isString())
-      Fields.Refuse(QStringLiteral("name is not a string"));
-    else
-      Fields.Name(NameValue.toString());
-    Field(u"grade", GradeValue, Fields, &TItemFieldsReader::Grade);
-    Field(u"cry", CryValue, Fields, &TItemFieldsReader::Cry);
-    Field(u"price", PriceValue, Fields, &TItemFieldsReader::Price);
-    Field(u"trade", TradeValue, Fields, &TItemFieldsReader::Trade);
+    for (std::size_t At = 0; At < FieldCount; ++At) {
+      const TValue& Value = Members[At];
+      if (ItemFields[At].Kind == TFieldKind::Text && Value.Kind == TValue::Missing)
+        Fields.Refuse(QStringLiteral("%1 is missing").arg(QLatin1StringView(ItemFields[At].Name)));
+      else
+        Field(At, Value, Fields);
+      if (At == 0) Claim(Where, Fields);
+    }
 
     std::optional<std::uint8_t> Length;
-    if (!LengthValue.isUndefined()) {
-      const QString Text = FieldText(LengthValue).value_or(QString());
-      const auto Number = DecimalNumber(Text, 255);
+    if (const TValue& Value = Members[LengthMember]; Value.Kind != TValue::Missing) {
+      const auto Number =
+          Value.Kind == TValue::Number ? DecimalNumber(Value.Text, 255) : std::nullopt;
       if (!Number || *Number <= NameCapacity)
-        Fields.Refuse(QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Text)));
-      else if (Fields.NameBytes && Fields.NameBytes->size() != NameCapacity)
+        Fields.Refuse(
+            QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text)));
+      else if (Fields.NameSize() && *Fields.NameSize() != NameCapacity)
         Fields.Refuse(QStringLiteral("a length above 30 needs a name of 30 characters"));
       else
         Length = static_cast<std::uint8_t>(*Number);
     }
     std::optional<TItem> Record;
-    if (!RawValue.isUndefined()) {
-      Record = RecordFromHex(RawValue);
+    if (Members[RawMember].Kind != TValue::Missing) {
+      Record = RecordFromHex(Members[RawMember]);
       if (!Record) Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
     }
 
     for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
-    if (!Fields.Problems().isEmpty()) return;
-    const std::uint16_t Number = *Fields.SlotNumber;
-    if (Record) Import_.Table[Number] = *Record;
-    StoreRead(Import_.Table, Fields);
-    if (Length) Import_.Table[Number].Name.Length = *Length;
-    Import_.Sources[Number] = static_cast<int>(Where.Index);
+    auto Read = Fields.Item(Record.value_or(TItem{}));
+    if (!Read) return;
+    if (Length) Read->Item.Name.Length = *Length;
+    Import_.Table[Read->Slot] = Read->Item;
   }
 
   TImport& Import_;
-  QString Input_;
-  std::array<std::optional<TPlace>, SlotCount> PlaceOfSlot_;
+  QByteArrayView Input_;
+  QString Name_;
+  bool Started_ = false;
+  std::vector<TFrame> Frames_;
 };
 
 }  // namespace
 
 TImport ImportJson(QByteArrayView Input, const QString& InputName) {
   TImport Import;
-  TJsonReader(Import, InputName).Read(Input);
+  TJsonReader(Import, Input, InputName).Read();
   return Import;
 }

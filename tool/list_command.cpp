@@ -6,7 +6,7 @@
 
 int ListCommand(const TCommandLine& Line) {
   TItemTable Table{};
-  if (!LoadItems(Line.File, Table)) return ExitStatus::Failure;
+  if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
   WriteOut(ListingText(Table).toUtf8());
   return Finish(ExitStatus::Success);
 }

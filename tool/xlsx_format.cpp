@@ -3,23 +3,16 @@
 #include <array>
 
 #include "tool/csv_text.h"
+#include "tool/item_fields.h"
 #include "tool/xlsx_reader.h"
 
 namespace {
 
-constexpr std::size_t SlotField = 0, NameField = 2;
-// The fields whose text is a count, which a spreadsheet may show grouped by threes.
-constexpr std::array<bool, 7> Counted{true, false, false, false, true, true, false};
-
-using TFieldRead = void (TItemFieldsReader::*)(const QString&);
-constexpr std::array<TFieldRead, 7> FieldReads{
-    &TItemFieldsReader::Slot,  &TItemFieldsReader::ItemClass, &TItemFieldsReader::Name,
-    &TItemFieldsReader::Grade, &TItemFieldsReader::Cry,       &TItemFieldsReader::Price,
-    &TItemFieldsReader::Trade};
+bool IsSlot(std::size_t Field) { return ItemFields[Field].Read == &TItemFieldsReader::Slot; }
 
 QString FieldText(const TSheetCell& Cell, std::size_t Field) {
   if (Cell.IsNumber) return WholeDigits(Cell.Value).value_or(Cell.Value);
-  return Counted[Field] ? WithoutDigitGroups(Cell.Value) : Cell.Value;
+  return ItemFields[Field].Kind == TFieldKind::Number ? WithoutDigitGroups(Cell.Value) : Cell.Value;
 }
 
 }  // namespace
@@ -28,94 +21,83 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
   TImport Import;
   const TSheetRead Read = ReadFirstSheet(Input);
   if (!Read.Sheet) {
-    Import.Errors << InputName + QStringLiteral(": ") + Read.Error;
+    Import.Errors.Add(InputName + QStringLiteral(": ") + Read.Error);
     return Import;
   }
   const TSheet& Sheet = *Read.Sheet;
   const auto Place = [&](int Column, int Row) {
     return QStringLiteral("%1: %2!%3").arg(InputName, Sheet.Name, CellName(Column, Row));
   };
+  const auto RowPlace = [&](int Row) {
+    return QStringLiteral("%1: %2!%3").arg(InputName, Sheet.Name).arg(Row);
+  };
   if (Sheet.Rows.isEmpty()) {
-    Import.Errors << QStringLiteral("%1: the sheet %2 is empty: it has no header row")
-                         .arg(InputName, Sheet.Name);
+    Import.Errors.Add(QStringLiteral("%1: the sheet %2 is empty: it has no header row")
+                          .arg(InputName, Sheet.Name));
     return Import;
   }
 
   // Column holds the sheet column of each field.
   const TSheetRow& Header = Sheet.Rows.front();
-  std::array<int, 7> Column;
+  std::array<int, FieldCount> Column;
   Column.fill(-1);
-  QStringList Found;
+  QStringList Found, HeaderProblems;
   bool AnyKnown = false;
-  QStringList HeaderErrors;
   for (const TSheetCell& Cell : Header.Cells) {
     Found << Cell.Value;
-    const qsizetype Field = FieldNames.indexOf(Cell.Value.trimmed().toLower());
-    if (Field < 0) {
-      HeaderErrors << Place(Cell.Column, Header.Number) +
-                          QStringLiteral(": unknown column %1").arg(Quoted(Cell.Value));
-      continue;
-    }
-    AnyKnown = true;
-    if (Column[Field] >= 0)
-      HeaderErrors << Place(Cell.Column, Header.Number) +
-                          QStringLiteral(": column %1 is repeated").arg(Quoted(Cell.Value));
+    const auto Field = FieldNamed(Cell.Value.trimmed());
+    AnyKnown = AnyKnown || Field;
+    if (!Field)
+      HeaderProblems << Place(Cell.Column, Header.Number) +
+                            QStringLiteral(": unknown column %1").arg(Quoted(Cell.Value));
+    else if (Column[*Field] >= 0)
+      HeaderProblems << Place(Cell.Column, Header.Number) +
+                            QStringLiteral(": column %1 is repeated").arg(Quoted(Cell.Value));
     else
-      Column[Field] = Cell.Column;
+      Column[*Field] = Cell.Column;
   }
   if (!AnyKnown) {
-    Import.Errors << QStringLiteral(
-                         "%1: %2!%3: the header names no known column; the first row "
-                         "is %4")
-                         .arg(InputName, Sheet.Name)
-                         .arg(Header.Number)
-                         .arg(Quoted(Found.join(QStringLiteral(", "))));
+    Import.Errors.Add(RowPlace(Header.Number) +
+                      QStringLiteral(": the header names no known column; the first row is %1")
+                          .arg(Quoted(Found.join(QStringLiteral(", ")))));
     return Import;
   }
   for (std::size_t Field = 0; Field < Column.size(); ++Field)
-    if (Column[Field] < 0 && !(Renumber && Field == SlotField))
-      HeaderErrors << QStringLiteral("%1: %2!%3: column \"%4\" is missing")
-                          .arg(InputName, Sheet.Name)
-                          .arg(Header.Number)
-                          .arg(FieldNames[Field]);
-  Import.Errors << HeaderErrors;
+    if (Column[Field] < 0 && !(Renumber && IsSlot(Field)))
+      HeaderProblems << RowPlace(Header.Number) +
+                            QStringLiteral(": column \"%1\" is missing")
+                                .arg(QLatin1StringView(ItemFields[Field].Name));
+  for (const QString& Problem : HeaderProblems) Import.Errors.Add(Problem);
   if (!Import.Accepted()) return Import;
 
-  std::array<int, SlotCount> RowOfSlot{};  // 0: not named yet
   int NextSlot = 0;
   for (qsizetype At = 1; At < Sheet.Rows.size(); ++At) {
     const TSheetRow& Row = Sheet.Rows[At];
-    std::array<QString, 7> Texts;
+    std::array<QString, FieldCount> Texts;
     for (const TSheetCell& Cell : Row.Cells)
       for (std::size_t Field = 0; Field < Column.size(); ++Field)
         if (Column[Field] == Cell.Column) Texts[Field] = FieldText(Cell, Field);
-    if (Renumber) Texts[SlotField] = QString::number(NextSlot++);
 
     // Each field's problems are told at its cell.
     TItemFieldsReader Fields;
     QStringList Problems;
-    for (std::size_t Field = 0; Field < Texts.size(); ++Field) {
+    int SlotCell = 0;
+    for (std::size_t Field = 0; Field < FieldCount; ++Field) {
+      if (Renumber && IsSlot(Field)) Texts[Field] = QString::number(NextSlot++);
       const qsizetype Before = Fields.Problems().size();
-      (Fields.*FieldReads[Field])(Texts[Field]);
+      (Fields.*ItemFields[Field].Read)(Texts[Field]);
       const int Cell = Column[Field] >= 0 ? Column[Field] : 0;
+      if (IsSlot(Field)) SlotCell = Cell;
       for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
         Problems << Place(Cell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     }
-    if (Fields.SlotNumber) {
-      int& First = RowOfSlot[*Fields.SlotNumber];
-      if (First != 0)
-        Problems << Place(Column[SlotField], Row.Number) +
-                        QStringLiteral(": slot %1 is repeated (first on row %2)")
-                            .arg(*Fields.SlotNumber)
-                            .arg(First);
-      else
-        First = Row.Number;
-    }
-    Import.Errors << Problems;
-    if (!Problems.isEmpty()) continue;
-    StoreRead(Import.Table, Fields);
-    Import.Sources[*Fields.SlotNumber] = Row.Number;
+    const qsizetype Before = Fields.Problems().size();
+    Import.ClaimSlot(Fields, Place(SlotCell, Row.Number));
+    for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
+      Problems << Place(SlotCell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
+    for (const QString& Problem : Problems) Import.Errors.Add(Problem);
+    if (const auto Item = Fields.Item()) Import.Table[Item->Slot] = Item->Item;
   }
-  if (Import.Accepted()) WarnOfUnlistedItems(Import, [&](int Row) { return Place(0, Row); });
+  if (Import.Accepted()) Import.WarnOfUnlistedItems();
   return Import;
 }

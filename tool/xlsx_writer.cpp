@@ -10,8 +10,8 @@
 
 #include <array>
 
-#include "item_text/code_page.h"
 #include "item_text/item_lists.h"
+#include "tool/item_fields.h"
 
 namespace {
 
@@ -42,37 +42,25 @@ class TScratchFile {
   int Fd_ = -1;
 };
 
-struct TColumn {
-  const char* Header;
-  double Width;
-};
-
-// In the CSV export's order, wide enough for the longest entry or number of each.
-constexpr std::array<TColumn, 7> Columns{{{"slot", 6},
-                                          {"class", 12},
-                                          {"name", 34},
-                                          {"grade", 10},
-                                          {"cry", 8},
-                                          {"price", 12},
-                                          {"trade", 14}}};
-enum : lxw_col_t {
-  SlotColumn,
-  ClassColumn,
-  NameColumn,
-  GradeColumn,
-  CryColumn,
-  PriceColumn,
-  TradeColumn
-};
 // Validation reaches every row a full base fills.
 constexpr lxw_row_t LastRow = SlotCount;
 
-void WriteListValue(lxw_worksheet* Sheet, lxw_row_t Row, lxw_col_t Column, const QStringList& List,
-                    std::uint8_t Position) {
-  if (Position < List.size())
-    worksheet_write_string(Sheet, Row, Column, List[Position].toUtf8().constData(), nullptr);
-  else
-    worksheet_write_number(Sheet, Row, Column, Position, nullptr);
+// The sheet column of a field.
+lxw_col_t ColumnOf(const char* Name) {
+  return static_cast<lxw_col_t>(*FieldNamed(QString::fromLatin1(Name)));
+}
+
+// Wide enough for the longest entry, number or name of each kind of field.
+double WidthOf(TFieldKind Kind) {
+  switch (Kind) {
+    case TFieldKind::Number:
+      return 12;
+    case TFieldKind::List:
+      return 14;
+    case TFieldKind::Text:
+      return 34;
+  }
+  return 10;
 }
 
 // The entries of List in column Column of the hidden sheet, and a drop-down of them.
@@ -110,7 +98,7 @@ void ValidateWhole(lxw_worksheet* Sheet, lxw_col_t Column, double Max, const cha
   worksheet_data_validation_range(Sheet, 1, Column, LastRow, Column, &Validation);
 }
 
-void ValidateNameLength(lxw_worksheet* Sheet) {
+void ValidateNameLength(lxw_worksheet* Sheet, lxw_col_t Column) {
   char Message[] = "A name is 1 to 30 characters long.";
   lxw_data_validation Validation{};
   Validation.validate = LXW_VALIDATION_TYPE_LENGTH;
@@ -118,7 +106,7 @@ void ValidateNameLength(lxw_worksheet* Sheet) {
   Validation.minimum_number = 1;
   Validation.maximum_number = NameCapacity;
   Validation.error_message = Message;
-  worksheet_data_validation_range(Sheet, 1, NameColumn, LastRow, NameColumn, &Validation);
+  worksheet_data_validation_range(Sheet, 1, Column, LastRow, Column, &Validation);
 }
 
 }  // namespace
@@ -142,10 +130,12 @@ std::optional<QByteArray> ExportXlsx(const TItemTable& Table, QString& Error) {
   lxw_format* Text = workbook_add_format(Book);
   format_set_num_format(Text, "@");
 
-  for (lxw_col_t Column = 0; Column < Columns.size(); ++Column) {
-    worksheet_set_column(Sheet, Column, Column, Columns[Column].Width,
-                         Column == NameColumn ? Text : nullptr);
-    worksheet_write_string(Sheet, 0, Column, Columns[Column].Header, Bold);
+  for (lxw_col_t Column = 0; Column < ItemFields.size(); ++Column) {
+    const TItemField& Field = ItemFields[Column];
+    // The text format keeps what is typed later as text too.
+    lxw_format* Format = Field.Kind == TFieldKind::Text ? Text : nullptr;
+    worksheet_set_column(Sheet, Column, Column, WidthOf(Field.Kind), Format);
+    worksheet_write_string(Sheet, 0, Column, Field.Name, Bold);
   }
   worksheet_freeze_panes(Sheet, 1, 0);
 
@@ -153,24 +143,24 @@ std::optional<QByteArray> ExportXlsx(const TItemTable& Table, QString& Error) {
   for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
     const TItem& Item = Table[Slot];
     if (!IsUsed(Item)) continue;
-    worksheet_write_number(Sheet, Row, SlotColumn, static_cast<double>(Slot), nullptr);
-    WriteListValue(Sheet, Row, ClassColumn, ClassList, Item.ItemClass);
-    worksheet_write_string(Sheet, Row, NameColumn, DecodeName(NameOf(Item)).toUtf8().constData(),
-                           Text);
-    WriteListValue(Sheet, Row, GradeColumn, GradeList, Item.Grade);
-    worksheet_write_number(Sheet, Row, CryColumn, Item.Cry, nullptr);
-    worksheet_write_number(Sheet, Row, PriceColumn, Item.Price, nullptr);
-    WriteListValue(Sheet, Row, TradeColumn, TradeList, Item.Trade);
+    for (lxw_col_t Column = 0; Column < ItemFields.size(); ++Column) {
+      const TFieldValue Value = ItemFields[Column].Write(static_cast<std::uint16_t>(Slot), Item);
+      if (Value.IsNumber)
+        worksheet_write_number(Sheet, Row, Column, Value.Utf8.toDouble(), nullptr);
+      else
+        worksheet_write_string(Sheet, Row, Column, Value.Utf8.constData(),
+                               ItemFields[Column].Kind == TFieldKind::Text ? Text : nullptr);
+    }
     ++Row;
   }
 
-  ValidateWhole(Sheet, SlotColumn, SlotCount - 1, "slot");
-  ValidateByList(Sheet, Lists, 0, ClassColumn, ClassList, "class");
-  ValidateNameLength(Sheet);
-  ValidateByList(Sheet, Lists, 1, GradeColumn, GradeList, "grade");
-  ValidateWhole(Sheet, CryColumn, 65535, "Cry");
-  ValidateWhole(Sheet, PriceColumn, 4294967295.0, "price");
-  ValidateByList(Sheet, Lists, 2, TradeColumn, TradeList, "sale status");
+  ValidateWhole(Sheet, ColumnOf("slot"), SlotCount - 1, "slot");
+  ValidateByList(Sheet, Lists, 0, ColumnOf("class"), ClassList, "class");
+  ValidateNameLength(Sheet, ColumnOf("name"));
+  ValidateByList(Sheet, Lists, 1, ColumnOf("grade"), GradeList, "grade");
+  ValidateWhole(Sheet, ColumnOf("cry"), 65535, "Cry");
+  ValidateWhole(Sheet, ColumnOf("price"), 4294967295.0, "price");
+  ValidateByList(Sheet, Lists, 2, ColumnOf("trade"), TradeList, "sale status");
 
   if (const lxw_error Failed = workbook_close(Book); Failed != LXW_NO_ERROR) {
     Error = QStringLiteral("libxlsxwriter: %1").arg(QString::fromUtf8(lxw_strerror(Failed)));
