@@ -146,10 +146,10 @@ int ImportCommand(const TCommandLine& Line) {
   const TImportPlan Plan = PlanImport(*Old, Import.Table, Named,
                                       {Line.Mode, Format == TFormat::Json, OutputName, InputName});
   const std::vector<TSlotChange> Changes = BaseDiff(*Old, Plan.Base);
-  for (const QString& Warning : Import.Warnings) Complain(Warning);
   if (Line.DryRun) PrintChanges(Changes);
   for (const QString& Reason : Plan.Refusal) Complain(Reason);
   if (!Plan.Refusal.isEmpty()) return Finish(ExitStatus::Refused);
+  for (const QString& Warning : Import.Warnings) Complain(Warning);
   const QString Count = ChangesLine(OutputName, CountChanges(*Old, Changes));
   if (Line.DryRun) {
     Complain(Count + QStringLiteral(" (a dry run: nothing written)"));

@@ -111,11 +111,12 @@ def main():
             check(str(rule.sqref) == f"{column}2:{column}1002", f"{column}: {rule.sqref}")
         for column, low, high in (("A", 0, 1000), ("E", 0, 65535), ("F", 0, 4294967295)):
             rule = validation_of(sheet, column)
-            check(rule is not None and rule.type == "whole" and rule.operator == "between" and
+            check(rule is not None and rule.type == "whole" and rule.operator in (None, "between") and
                   float(rule.formula1) == low and float(rule.formula2) == high,
                   f"column {column}: whole number from {low} to {high}")
         rule = validation_of(sheet, "C")
-        check(rule is not None and rule.type == "textLength" and float(rule.formula2) == 30,
+        check(rule is not None and rule.type == "textLength" and rule.operator in (None, "between") and
+              float(rule.formula2) == 30,
               "names at most 30 characters")
 
         # Saved untouched by another program: the same base back.
