@@ -1,8 +1,14 @@
-// The tool and spreadsheets: the CSV text they write (encodings, separators, grouped numbers).
+// The tool and spreadsheets: the CSV text they write (encodings, separators, grouped numbers),
+// and an import that never removes or hides an item unless asked, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/record_builder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tool/tool_runner.h"
 #include "tool/csv_text.h"
 
 namespace tool_test {
@@ -116,6 +122,285 @@ TEST(CsvTextTest, NamesTheEncodingsAndSeparatorsTheOptionsTake) {
   EXPECT_EQ(SeparatorNamed(u","), ',');
   EXPECT_EQ(SeparatorNamed(u"|"), std::nullopt);
   EXPECT_EQ(SeparatorNamed(u";;"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tool_test
+
+namespace tool_test {
+namespace {
+
+using namespace test_support;
+
+std::string Text(const TBytes& Bytes) { return std::string(Bytes.begin(), Bytes.end()); }
+TBytes Bytes(const std::string& Text) { return TBytes(Text.begin(), Text.end()); }
+
+// The names and list entries below in Windows-1251, as the items file holds them.
+const std::string Sword = "\xCC\xE5\xF7", Bow = "\xCB\xF3\xEA";  // Меч, Лук
+
+std::string Utf16Le(const std::string& Utf8) {
+  const QString Text = QString::fromUtf8(Utf8);
+  return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(Text.utf16()), Text.size() * 2);
+}
+
+// A working folder whose base holds three items in slots 0 to 2.
+class SheetCommandTest : public ::testing::Test {
+ protected:
+  SheetCommandTest() {
+    std::filesystem::create_directory(Folder / "data");
+    WriteBytes(Path, Base);
+  }
+  TRun Run(const std::vector<std::string>& Arguments, const std::string& Input = "") const {
+    return RunProgram(Folder.Path, Arguments, Input);
+  }
+  std::string BaseNow() const { return Text(ReadBytes(Path)); }
+
+  static TBytes BaseOf(std::vector<TRecord> Records) {
+    Records.resize(Slots);
+    return FileOf(Records);
+  }
+
+  TTempFolder Folder;
+  const std::string Path = Folder / "data/vdmitems.dat";
+  const TRecord Item0 = RecordOf(13, Sword, 5, 1500, 2215248, 0);
+  const TRecord Item1 = RecordOf(3, Bow, 1, 10, 400, 1);
+  const TRecord Item2 = RecordOf(0, "007", 0, 1, 1, 0);
+  const TBytes Base = BaseOf({Item0, Item1, Item2});
+};
+
+const char Header[] = "slot,class,name,grade,cry,price,trade\r\n";
+const char Row0[] = "0,Sword,Меч,S-Grade,1500,2215248,Продается\r\n";
+const char Row1[] = "1,Bow,Лук,D-Grade,10,400,Не продается\r\n";
+const char Row2[] = "2,Blunt,007,NO-Grade,1,1,Продается\r\n";
+const char LoseHint[] =
+    "vdmitems-tool: to remove them, import with --replace; to change and add only the input's "
+    "slots and keep every other item, import with --update\n";
+const char GapHint[] =
+    "vdmitems-tool: to number the rows 0, 1, 2, ... in their order and leave no gap, import "
+    "with --renumber (with --replace to drop the rows you deleted)\n";
+
+TEST_F(SheetCommandTest, AnImportThatWouldLoseOrHideAnItemWritesNothing) {
+  struct Case {
+    const char* What;
+    std::vector<std::string> Arguments;
+    std::string Input;
+    std::string Err;
+  };
+  const Case Cases[] = {
+      {"a header only",
+       {"import"},
+       Header,
+       "vdmitems-tool: data/vdmitems.dat not saved: it would lose 3 of its 3 items, which the "
+       "input lacks (slots 0, 1, 2)\n" +
+           std::string(LoseHint)},
+      {"JSON with no items",
+       {"import", "--format", "json"},
+       R"({"version": 1, "items": []})",
+       "vdmitems-tool: data/vdmitems.dat not saved: it would lose 3 of its 3 items, which the "
+       "input lacks (slots 0, 1, 2)\n" +
+           std::string(LoseHint)},
+      {"a filtered export",
+       {"import"},
+       std::string(Header) + Row0,
+       "vdmitems-tool: data/vdmitems.dat not saved: it would lose 2 of its 3 items, which the "
+       "input lacks (slots 1, 2)\n" +
+           std::string(LoseHint)},
+      {"a row deleted, even with --replace",
+       {"import", "--replace"},
+       std::string(Header) + Row0 + Row2,
+       "vdmitems-tool: -: slot 1 would be empty, and the window lists no item behind an empty "
+       "slot: 1 item would be hidden (slot 2)\n" +
+           std::string(GapHint)},
+      {"an update that leaves a gap",
+       {"import", "--update"},
+       std::string(Header) + "5,Book,A,NO-Grade,0,0,0\r\n",
+       "vdmitems-tool: -: slot 3 would be empty, and the window lists no item behind an empty "
+       "slot: 1 item would be hidden (slot 5)\n" +
+           std::string(GapHint)},
+      {"an invalid row in a dry run",
+       {"import", "--dry-run"},
+       std::string(Header) + "0,Sword,Меч,S-Grade,70000,1,0\r\n",
+       "vdmitems-tool: -:2: cry \"70000\" is not a whole number from 0 to 65535\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 1 error\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    const TRun Done = Run(C.Arguments, C.Input);
+    EXPECT_EQ(Done.Status, 1);
+    EXPECT_EQ(Done.Err, C.Err);
+    EXPECT_EQ(BaseNow(), Text(Base));
+    EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+  }
+  // More lost items than are named: the first five, then a count.
+  std::vector<TRecord> Many(9, Item2);
+  WriteBytes(Path, BaseOf(Many));
+  EXPECT_EQ(Run({"import"}, std::string(Header) + Row0).Err,
+            "vdmitems-tool: data/vdmitems.dat not saved: it would lose 8 of its 9 items, which the "
+            "input lacks (slots 1, 2, 3, 4, 5 and 3 more)\n" +
+                std::string(LoseHint));
+}
+
+TEST_F(SheetCommandTest, ReplaceUpdateAndRenumberChangeWhatTheySay) {
+  struct Case {
+    const char* What;
+    std::vector<std::string> Arguments;
+    std::string Input;
+    const char* Counts;
+    std::vector<TRecord> After;
+  };
+  const Case Cases[] = {
+      {"a plain import of the whole base with one price changed",
+       {"import"},
+       std::string(Header) + Row0 + "1,Bow,Лук,D-Grade,10,450,Не продается\r\n" + Row2,
+       "1 changed, 0 added, 0 removed",
+       {Item0, RecordOf(3, Bow, 1, 10, 450, 1), Item2}},
+      {"--update changes only the slot it names",
+       {"import", "--update"},
+       std::string(Header) + "1,Bow,Лук,D-Grade,10,450,Не продается\r\n",
+       "1 changed, 0 added, 0 removed",
+       {Item0, RecordOf(3, Bow, 1, 10, 450, 1), Item2}},
+      {"--update adds behind the last item",
+       {"import", "--update"},
+       std::string(Header) + "3,Book,A,NO-Grade,0,5,Продается\r\n",
+       "0 changed, 1 added, 0 removed",
+       {Item0, Item1, Item2, RecordOf(1, "A", 0, 0, 5, 0)}},
+      {"--replace removes what the input lacks",
+       {"import", "--replace"},
+       std::string(Header) + Row0,
+       "0 changed, 0 added, 2 removed",
+       {Item0}},
+      {"--replace --renumber closes the gap of a deleted row",
+       {"import", "--replace", "--renumber"},
+       std::string(Header) + Row0 + Row2,
+       "1 changed, 0 added, 1 removed",
+       {Item0, Item2}},
+      {"--renumber ignores the slot column, and may leave it out",
+       {"import", "--renumber"},
+       "class,name,grade,cry,price,trade\r\nBlunt,007,NO-Grade,1,1,Продается\r\n"
+       "Sword,Меч,S-Grade,1500,2215248,Продается\r\nBow,Лук,D-Grade,10,400,Не продается\r\n",
+       "3 changed, 0 added, 0 removed",
+       {Item2, Item0, Item1}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    WriteBytes(Path, Base);
+    const TRun Done = Run(C.Arguments, C.Input);
+    EXPECT_EQ(Done.Summary(), "exit 0\n[out]\n[err]\nvdmitems-tool: data/vdmitems.dat: " +
+                                  std::string(C.Counts) + "\n");
+    EXPECT_EQ(BaseNow(), Text(BaseOf(C.After)));
+  }
+}
+
+TEST_F(SheetCommandTest, ADryRunPrintsTheChangesSlotBySlotAndWritesNothing) {
+  const std::string Input = std::string(Header) + "1,Bow,Лук,D-Grade,10,450,Не продается\r\n" +
+                            "3,Book,Книга,NO-Grade,0,5,Продается\r\n";
+  EXPECT_EQ(Run({"import", "--update", "--dry-run"}, Input).Summary(),
+            "exit 0\n[out]\n"
+            "slot 1: price 400 -> 450\n"
+            "slot 3: added class Book, name \"Книга\", grade NO-Grade, cry 0, price 5, trade "
+            "Продается\n"
+            "[err]\n"
+            "vdmitems-tool: data/vdmitems.dat: 1 changed, 1 added, 0 removed (a dry run: "
+            "nothing written)\n");
+  // What the import would refuse: the changes still, then why, and the refusal's status.
+  EXPECT_EQ(Run({"import", "--dry-run"}, Input).Summary(),
+            "exit 1\n[out]\n"
+            "slot 0: removed class Sword, name \"Меч\", grade S-Grade, cry 1500, price 2215248, "
+            "trade Продается\n"
+            "slot 1: price 400 -> 450\n"
+            "slot 2: removed class Blunt, name \"007\", grade NO-Grade, cry 1, price 1, trade "
+            "Продается\n"
+            "slot 3: added class Book, name \"Книга\", grade NO-Grade, cry 0, price 5, trade "
+            "Продается\n"
+            "[err]\n"
+            "vdmitems-tool: data/vdmitems.dat not saved: it would lose 2 of its 3 items, which "
+            "the input lacks (slots 0, 2)\n" +
+                std::string(LoseHint) +
+                "vdmitems-tool: -: slot 0 would be empty, and the window lists no item behind an "
+                "empty slot: 2 items would be hidden (slots 1, 3)\n" +
+                GapHint);
+  EXPECT_EQ(BaseNow(), Text(Base));
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
+}
+
+TEST_F(SheetCommandTest, TakesTheCsvThatSpreadsheetsWrite) {
+  const std::string Cp1251Rows =
+      "slot;class;name;grade;cry;price;trade\r\n"
+      "0;Sword;\xCC\xE5\xF7;S-Grade;1500;2215248;\xCF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n"
+      "1;Bow;\xCB\xF3\xEA;D-Grade;10;400;\xCD\xE5 \xEF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n"
+      "2;Blunt;007;NO-Grade;1;1;\xCF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n";
+  const std::string Semicolons =
+      "slot;class;name;grade;cry;price;trade\r\n0;Sword;Меч;S-Grade;1 500;2 215 248;Продается\r\n"
+      "1;Bow;Лук;D-Grade;10;400;Не продается\r\n2;Blunt;007;NO-Grade;1;1;Продается\r\n";
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    std::vector<std::string> Options;
+  };
+  const Case Cases[] = {
+      {"UTF-8 and commas, without a mark", std::string(Header) + Row0 + Row1 + Row2, {}},
+      {"Excel's CSV UTF-8: a mark and semicolons",
+       "\xEF\xBB\xBF"
+       "slot;class;name;grade;cry;price;trade\r\n"
+       "0;Sword;Меч;S-Grade;1500;2215248;Продается\r\n1;Bow;Лук;D-Grade;10;400;Не продается\r\n"
+       "2;Blunt;007;NO-Grade;1;1;Продается\r\n",
+       {}},
+      {"Excel's CSV under a Russian locale: Windows-1251 and semicolons", Cp1251Rows, {}},
+      {"the same, told", Cp1251Rows, {"--encoding", "windows-1251", "--separator", ";"}},
+      {"Excel's Unicode text: UTF-16LE with a mark, tabs",
+       Utf16Le("slot\tclass\tname\tgrade\tcry\tprice\ttrade\r\n"
+               "0\tSword\tМеч\tS-Grade\t1500\t2215248\tПродается\r\n"
+               "1\tBow\tЛук\tD-Grade\t10\t400\tНе продается\r\n"
+               "2\tBlunt\t007\tNO-Grade\t1\t1\tПродается\r\n"),
+       {}},
+      {"numbers grouped by threes with a blank", Semicolons, {}},
+      {"... with a no-break space",
+       "slot;class;name;grade;cry;price;trade\r\n"
+       "0;Sword;Меч;S-Grade;1\u00A0500;2\u00A0215\u00A0248;Продается\r\n"
+       "1;Bow;Лук;D-Grade;10;400;Не продается\r\n2;Blunt;007;NO-Grade;1;1;Продается\r\n",
+       {}},
+      {"... with a narrow no-break space",
+       "slot;class;name;grade;cry;price;trade\r\n"
+       "0;Sword;Меч;S-Grade;1\u202F500;2\u202F215\u202F248;Продается\r\n"
+       "1;Bow;Лук;D-Grade;10;400;Не продается\r\n2;Blunt;007;NO-Grade;1;1;Продается\r\n",
+       {}},
+      {"a lone CR at the end",
+       std::string(Header) + Row0 + Row1 + "2,Blunt,007,NO-Grade,1,1,0\r",
+       {}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(Path);
+    WriteBytes(Folder / "in.csv", Bytes(C.Bytes));
+    std::vector<std::string> Arguments{"import", "in.csv"};
+    Arguments.insert(Arguments.end(), C.Options.begin(), C.Options.end());
+    EXPECT_EQ(Run(Arguments).Summary(),
+              "exit 0\n[out]\n[err]\nvdmitems-tool: data/vdmitems.dat: 0 changed, 3 added, 0 "
+              "removed\n");
+    EXPECT_EQ(BaseNow(), Text(Base));
+  }
+}
+
+TEST_F(SheetCommandTest, ExportsTheCsvThatExcelUnderARussianLocaleOpensAndAWorkbook) {
+  EXPECT_EQ(Run({"export", "--separator", ";", "--encoding", "windows-1251"}).Summary(),
+            "exit 0\n[out]\n"
+            "slot;class;name;grade;cry;price;trade\r\n"
+            "0;Sword;\xCC\xE5\xF7;S-Grade;1500;2215248;\xCF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n"
+            "1;Bow;\xCB\xF3\xEA;D-Grade;10;400;\xCD\xE5 \xEF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n"
+            "2;Blunt;007;NO-Grade;1;1;\xCF\xF0\xEE\xE4\xE0\xE5\xF2\xF1\xFF\r\n"
+            "[err]\n");
+  // A workbook to a file and to standard output that is no terminal, the same bytes either way
+  // but for the time stamp the library writes; it imports back to the same base.
+  const TRun Out = Run({"export", "--format", "xlsx"});
+  EXPECT_EQ(Out.Status, 0) << Out.Err;
+  EXPECT_EQ(Out.Out.substr(0, 2), "PK");
+  EXPECT_EQ(Run({"export", "-f", "xlsx", "-o", "items.xlsx"}).Summary(), "exit 0\n[out]\n[err]\n");
+  EXPECT_EQ(Run({"import", "--replace", "items.xlsx"}).Summary(),
+            "exit 0\n[out]\n[err]\nvdmitems-tool: data/vdmitems.dat: 0 changed, 0 added, 0 "
+            "removed\n");
+  EXPECT_EQ(BaseNow(), Text(Base));
+  EXPECT_EQ(Run({"export", "-f", "json", "--separator", ";"}).Summary(),
+            "exit 2\n[out]\n[err]\nvdmitems-tool: --separator and --encoding are for CSV only\n");
 }
 
 }  // namespace

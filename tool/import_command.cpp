@@ -127,7 +127,7 @@ int ImportCommand(const TCommandLine& Line) {
     return ExitStatus::Refused;
   }
 
-  const TImport Import = ImportInput(Line, Format, Input, InputName);
+  TImport Import = ImportInput(Line, Format, Input, InputName);
   ComplainOfProblems(Import.Errors);
   if (!Import.Accepted()) {
     const qsizetype Count = Import.Errors.Count();
@@ -149,6 +149,13 @@ int ImportCommand(const TCommandLine& Line) {
   if (Line.DryRun) PrintChanges(Changes);
   for (const QString& Reason : Plan.Refusal) Complain(Reason);
   if (!Plan.Refusal.isEmpty()) return Finish(ExitStatus::Refused);
+  // An update's input alone may lie behind empty slots that the base fills: the warning is of
+  // the base saved.
+  if (Line.Mode == TImportMode::Update) {
+    Import.Table = Plan.Base;
+    Import.Warnings.clear();
+    Import.WarnOfUnlistedItems();
+  }
   for (const QString& Warning : Import.Warnings) Complain(Warning);
   const QString Count = ChangesLine(OutputName, CountChanges(*Old, Changes));
   if (Line.DryRun) {
