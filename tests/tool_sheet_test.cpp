@@ -9,7 +9,10 @@
 #include "tests/support/record_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tool/tool_runner.h"
+#include "tests/tool/zip_builder.h"
+#include "tool/csv_format.h"
 #include "tool/csv_text.h"
+#include "tool/xlsx_format.h"
 
 namespace tool_test {
 namespace {
@@ -401,6 +404,113 @@ TEST_F(SheetCommandTest, ExportsTheCsvThatExcelUnderARussianLocaleOpensAndAWorkb
   EXPECT_EQ(BaseNow(), Text(Base));
   EXPECT_EQ(Run({"export", "-f", "json", "--separator", ";"}).Summary(),
             "exit 2\n[out]\n[err]\nvdmitems-tool: --separator and --encoding are for CSV only\n");
+}
+
+}  // namespace
+}  // namespace tool_test
+
+namespace tool_test {
+namespace {
+
+std::string ErrorsOf(const TImport& Import) {
+  std::string Text;
+  for (const QString& Error : Import.Errors.Kept()) Text += Error.toStdString() + "\n";
+  return Text;
+}
+
+TEST(SheetMessagesTest, ARefusedListValueListsTheEntriesAndSuggestsTheOneMeant) {
+  const std::string Classes =
+      "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, Jewellery, "
+      "Lower Body, Polearm, Sword, Upper Body)";
+  const std::string Grades = "(NO-Grade, D-Grade, C-Grade, B-Grade, A-Grade, S-Grade)";
+  const std::string Trades = "(Продается, Не продается)";
+  struct Case {
+    const char* Row;
+    std::string Error;
+  };
+  const Case Cases[] = {
+      {"0,Jewelry,A,NO-Grade,0,0,Продается",
+       "class \"Jewelry\" is not in the class list " + Classes + " nor a number from 0 to 255"},
+      {"0,DualSword,A,NO-Grade,0,0,Продается", "class \"DualSword\" is not in the class list " +
+                                                   Classes +
+                                                   " nor a number from 0 to 255; did you mean "
+                                                   "\"Dual Sword\"?"},
+      {"0,Sword,A,s grade,0,0,Продается",
+       "grade \"s grade\" is not in the grade list " + Grades + " nor a number from 0 to 255"},
+      {"0,Sword,A,s-grade ,0,0,Продается",
+       "grade \"s-grade \" is not in the grade list " + Grades +
+           " nor a number from 0 to 255; did you mean \"S-Grade\"?"},
+      {"0,Sword,A,NO-Grade,0,0,не продаётся",
+       "trade \"не продаётся\" is not in the sale status list " + Trades +
+           " nor a number from 0 to 255; did you mean \"Не продается\"?"},
+      {"0,Sword,A,NO-Grade,0,0,Продаётся", "trade \"Продаётся\" is not in the sale status list " +
+                                               Trades +
+                                               " nor a number from 0 to 255; did you mean "
+                                               "\"Продается\"?"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Row);
+    EXPECT_EQ(ErrorsOf(ImportCsv(
+                  "slot,class,name,grade,cry,price,trade\n" + std::string(C.Row) + "\n", "in")),
+              "in:2: " + C.Error + "\n");
+  }
+}
+
+TEST(SheetMessagesTest, AWorkbookIsReportedCellByCell) {
+  const std::string Strings =
+      R"(<sst><si><t>Slot</t></si><si><t>NAME</t></si><si><t>class</t></si><si><t>grade</t></si>)"
+      R"(<si><t>cry</t></si><si><t>price</t></si><si><t>trade</t></si><si><t>Bow</t></si>)"
+      R"(<si><t>NO-Grade</t></si><si><t>Продается</t></si><si><t>Jewelry</t></si></sst>)";
+  // Columns in an order of their own; row 2 is good, with a number typed as a name and a
+  // price stored as 1500.0; rows 4 and 5 are not.
+  const auto Row = [](int Number, const std::string& Cells) {
+    return "<row r=\"" + std::to_string(Number) + "\">" + Cells + "</row>";
+  };
+  const auto S = [](const char* Cell, int String) {
+    return std::string("<c r=\"") + Cell + "\" t=\"s\"><v>" + std::to_string(String) + "</v></c>";
+  };
+  const auto N = [](const char* Cell, const char* Value) {
+    return std::string("<c r=\"") + Cell + "\"><v>" + Value + "</v></c>";
+  };
+  const std::string Sheet = "<worksheet><sheetData>" +
+                            Row(1, S("A1", 0) + S("B1", 1) + S("C1", 2) + S("D1", 3) + S("E1", 4) +
+                                       S("F1", 5) + S("G1", 6)) +
+                            Row(2, N("A2", "0") + N("B2", "7") + S("C2", 7) + S("D2", 8) +
+                                       N("E2", "10") + N("F2", "1500.0") + S("G2", 9)) +
+                            Row(4, N("A4", "1") + N("B4", "1e5") + S("C4", 10) + S("D4", 8) +
+                                       N("E4", "70000") + N("F4", "1500.5") + S("G4", 9)) +
+                            Row(5, N("A5", "0") + N("B5", "8") + S("C5", 7) + S("D5", 8) +
+                                       N("E5", "1") + N("F5", "1") + S("G5", 9)) +
+                            "</sheetData></worksheet>";
+  const TImport Import = ImportXlsx(
+      QByteArrayView(ZipOf(WorkbookParts("Items", "worksheets/items.xml", Sheet, Strings))),
+      "items.xlsx", false);
+  EXPECT_EQ(ErrorsOf(Import),
+            "items.xlsx: Items!C4: class \"Jewelry\" is not in the class list (Blunt, Book, "
+            "Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, Jewellery, Lower "
+            "Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
+            "items.xlsx: Items!E4: cry \"70000\" is not a whole number from 0 to 65535\n"
+            "items.xlsx: Items!F4: price \"1500.5\" is not a whole number from 0 to 4294967295\n"
+            "items.xlsx: Items!A5: slot 0 is repeated (first at items.xlsx: Items!A2)\n");
+  const TItem& Item = Import.Table[0];
+  EXPECT_EQ(std::string(NameOf(Item)), "7");
+  EXPECT_EQ(Item.Price, 1500u);
+  EXPECT_EQ(Item.Cry, 10u);
+  EXPECT_EQ(Item.ItemClass, 3u);
+}
+
+TEST(SheetMessagesTest, AFirstLineThatIsNoHeaderIsToldInOneLine) {
+  EXPECT_EQ(ErrorsOf(ImportCsv("Меч;Sword;1500\r\nЛук;Bow;10\r\n", "in.csv")),
+            "in.csv:1: the header names no known column; the first line is "
+            "\"Меч;Sword;1500\"\n");
+  const std::string Sheet =
+      R"(<worksheet><sheetData><row r="3"><c r="B3" t="inlineStr"><is><t>Меч</t></is></c>)"
+      R"(<c r="C3"><v>1500</v></c></row></sheetData></worksheet>)";
+  EXPECT_EQ(
+      ErrorsOf(ImportXlsx(QByteArrayView(ZipOf(WorkbookParts("Лист1", "worksheets/s.xml", Sheet))),
+                          "items.xlsx", false)),
+      "items.xlsx: Лист1!3: the header names no known column; the first row is "
+      "\"Меч, 1500\"\n");
 }
 
 }  // namespace
