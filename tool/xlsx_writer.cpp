@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <vector>
 
 #include "item_text/item_lists.h"
 #include "tool/item_fields.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr char ItemsSheet[] = "Items";
-constexpr char ListsSheet[] = "Lists";
 
 // A file in the temporary folder that is gone when this is: libxlsxwriter writes only to a
 // named file (version 1.1.4 has no output to memory).
@@ -63,23 +63,21 @@ double WidthOf(TFieldKind Kind) {
   return 10;
 }
 
-// The entries of List in column Column of the hidden sheet, and a drop-down of them.
-void ValidateByList(lxw_worksheet* Sheet, lxw_worksheet* Lists, lxw_col_t ListColumn,
-                    lxw_col_t Column, const QStringList& List, const char* What) {
-  for (qsizetype At = 0; At < List.size(); ++At)
-    worksheet_write_string(Lists, static_cast<lxw_row_t>(At), ListColumn,
-                           List[At].toUtf8().constData(), nullptr);
-  const char Letter = static_cast<char>('A' + ListColumn);
-  QByteArray Formula = QStringLiteral("=%1!$%2$1:$%2$%3")
-                           .arg(QLatin1StringView(ListsSheet))
-                           .arg(QChar(Letter))
-                           .arg(List.size())
-                           .toUtf8();
+// A drop-down of the list's entries, given in the validation itself: libxlsxwriter 1.1.4 loses
+// the copy it makes of a list formula (a range on another sheet), and the entries of the three
+// lists are far within the 255 characters a spreadsheet allows in a list.
+void ValidateByList(lxw_worksheet* Sheet, lxw_col_t Column, const QStringList& List,
+                    const char* What) {
+  std::vector<QByteArray> Entries;
+  for (const QString& Entry : List) Entries.push_back(Entry.toUtf8());
+  std::vector<char*> Values;
+  for (QByteArray& Entry : Entries) Values.push_back(Entry.data());
+  Values.push_back(nullptr);
   QByteArray Message =
       QStringLiteral("Choose the %1 from the list.").arg(QLatin1StringView(What)).toUtf8();
   lxw_data_validation Validation{};
-  Validation.validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
-  Validation.value_formula = Formula.data();
+  Validation.validate = LXW_VALIDATION_TYPE_LIST;
+  Validation.value_list = Values.data();
   Validation.error_message = Message.data();
   worksheet_data_validation_range(Sheet, 1, Column, LastRow, Column, &Validation);
 }
@@ -123,8 +121,6 @@ std::optional<QByteArray> ExportXlsx(const TItemTable& Table, QString& Error) {
     return std::nullopt;
   }
   lxw_worksheet* Sheet = workbook_add_worksheet(Book, ItemsSheet);
-  lxw_worksheet* Lists = workbook_add_worksheet(Book, ListsSheet);
-  worksheet_hide(Lists);
   lxw_format* Bold = workbook_add_format(Book);
   format_set_bold(Bold);
   lxw_format* Text = workbook_add_format(Book);
@@ -155,12 +151,12 @@ std::optional<QByteArray> ExportXlsx(const TItemTable& Table, QString& Error) {
   }
 
   ValidateWhole(Sheet, ColumnOf("slot"), SlotCount - 1, "slot");
-  ValidateByList(Sheet, Lists, 0, ColumnOf("class"), ClassList, "class");
+  ValidateByList(Sheet, ColumnOf("class"), ClassList, "class");
   ValidateNameLength(Sheet, ColumnOf("name"));
-  ValidateByList(Sheet, Lists, 1, ColumnOf("grade"), GradeList, "grade");
+  ValidateByList(Sheet, ColumnOf("grade"), GradeList, "grade");
   ValidateWhole(Sheet, ColumnOf("cry"), 65535, "Cry");
   ValidateWhole(Sheet, ColumnOf("price"), 4294967295.0, "price");
-  ValidateByList(Sheet, Lists, 2, ColumnOf("trade"), TradeList, "sale status");
+  ValidateByList(Sheet, ColumnOf("trade"), TradeList, "sale status");
 
   if (const lxw_error Failed = workbook_close(Book); Failed != LXW_NO_ERROR) {
     Error = QStringLiteral("libxlsxwriter: %1").arg(QString::fromUtf8(lxw_strerror(Failed)));

@@ -6,7 +6,7 @@
 // formula. Slot, Cry and price are number cells; class, grade and sale status are their list
 // entries (their numbers when the list has none there). Every row a base can hold carries data
 // validation, so that a spreadsheet refuses a bad value as it is typed: drop-down lists for
-// class, grade and sale status (their entries live on a second, hidden sheet, "Lists"), whole
+// class, grade and sale status (their entries given in the validation), whole
 // numbers in range for slot, Cry and price, and at most 30 characters of name.
 #pragma once
 

@@ -3,7 +3,7 @@
 
 Builds a base byte by byte, exports it with `vdmitems-tool export --format xlsx`, and checks
 with openpyxl what a spreadsheet user gets: names as string cells exactly as stored, Cry and
-price as numbers, a bold frozen header, drop-down lists and range checks. Then openpyxl saves
+price as numbers, a bold frozen header, drop-down lists of the entries and range checks. Then openpyxl saves
 the workbook (once untouched, once with a cell changed as a user would) and `import` must give
 back the base, or the base with that change, byte for byte.
 
@@ -98,15 +98,11 @@ def main():
                   [CLASSES[cls], GRADES[grade], TRADES[trade]], f"row {row}: lists")
         check(sheet.column_dimensions["C"].width >= 30, "the name column is wide enough")
 
-        lists = book["Lists"]
-        check(lists.sheet_state == "hidden", "the lists' sheet is hidden")
+        check(len(book.worksheets) == 1, f"{len(book.worksheets)} sheets")
         for column, entries in (("B", CLASSES), ("D", GRADES), ("G", TRADES)):
             rule = validation_of(sheet, column)
             check(rule is not None and rule.type == "list", f"column {column}: a list")
-            where = rule.formula1.lstrip("=").replace("$", "").split("!")
-            check(where[0] == "Lists", f"column {column}: list on {where[0]}")
-            first, last = where[1].split(":")
-            listed = [cell.value for row in lists[first:last] for cell in row]
+            listed = rule.formula1.strip('"').split(",")
             check(listed == entries, f"column {column}: entries {listed}")
             check(str(rule.sqref) == f"{column}2:{column}1002", f"{column}: {rule.sqref}")
         for column, low, high in (("A", 0, 1000), ("E", 0, 65535), ("F", 0, 4294967295)):
