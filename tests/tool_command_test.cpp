@@ -206,13 +206,16 @@ TEST_F(ToolCommandTest, ExportThenImportGivesBackTheFile) {
   EXPECT_EQ(Restored.Status, 0) << Restored.Err;
   EXPECT_EQ(Text(ReadBytes(Folder / "back.dat")), Text(Full)) << "not byte for byte";
 
+  // CSV takes no control character in a name.
+  const TItemTable Printable = WithoutControls(Noise);
+  Write(Bytes(BytesOf(Printable)));
   const TRun Csv = Run({"export"});
   ASSERT_EQ(Csv.Status, 0) << Csv.Err;
   const TRun Imported = Run({"import", "-o", "csv.dat"}, Csv.Out);
   EXPECT_EQ(Imported.Status, 0) << Imported.Err;
   TItemTable Back{};
   std::memcpy(Back.data(), ReadBytes(Folder / "csv.dat").data(), sizeof Back);
-  EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Noise));
+  EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Printable));
   EXPECT_EQ(Run({"list", "csv.dat"}).Summary(), Run({"list"}).Summary());
 }
 

@@ -32,7 +32,11 @@ TEST(JsonExportTest, WritesReadableFieldsAndOnlyTheRawBytesTheyDoNotCarry) {
             "  \"version\": 1,\n"
             "  \"items\": [\n"
             "    {\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч \\\"\\\\\\u0009\", \"grade\": "
-            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\"},\n"
+            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\", "
+            // a name with a control character is brought back from the record's bytes
+            "\"raw\": \"0d0507cce5f720225c09"
+            "000000000000000000000000000000000000000000000000"  // 23 name bytes, the gap
+            "dc05ffffffff01000000\"},\n"
             "    {\"slot\": 1, \"class\": \"Book\", \"name\": \"ab\", \"grade\": \"C-Grade\", "
             "\"cry\": 0, \"price\": 0, \"trade\": \"Продается\", \"raw\": "
             "\"010202616263640000000000000000000000000000000000000000000000000000000000000000000000"

@@ -4,6 +4,9 @@
 
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
+#include "tool/shown_text.h"
+
+bool IsNameControl(char32_t Char) { return Char < 0x20 || Char == 0x7F; }
 
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max) {
   if (Text.isEmpty()) return std::nullopt;
@@ -33,12 +36,10 @@ QString Quoted(const QString& Text) {
   QString Shown(QChar(u'"'));
   for (qsizetype At = 0; At < Chars.size() && At < Longest; ++At) {
     const char32_t Char = Chars[At];
-    if (QChar::category(Char) == QChar::Other_Control)
-      Shown += QStringLiteral("\\x%1").arg(static_cast<uint>(Char), 2, 16, QChar(u'0'));
-    else if (Char == U'"' || Char == U'\\')
+    if (Char == U'"' || Char == U'\\')
       Shown += QString(u'\\') + QChar(Char);
     else
-      Shown += QString::fromUcs4(&Char, 1);
+      Shown += Visible(QString::fromUcs4(&Char, 1));
   }
   if (Chars.size() > Longest) Shown += QStringLiteral("...");
   return Shown + u'"';
@@ -66,10 +67,22 @@ void TItemFieldsReader::Name(const QString& Text) {
     Problems_ << QStringLiteral("name is empty");
     return;
   }
+  // A control character in a name would reach a terminal with the listing; only a record's
+  // own bytes may bring one back.
+  bool Refused = false;
+  if (Text != TrustedName_)
+    for (const QChar Char : Text)
+      if (IsNameControl(Char.unicode())) {
+        Problems_ << QStringLiteral("name holds the control character U+%1")
+                         .arg(
+                             QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        Refused = true;
+        break;
+      }
   // Nothing is replaced: a character the code page lacks would change the data.
   std::optional<std::string> Bytes = EncodeNameExactly(Text);
   if (Bytes && Bytes->size() <= NameCapacity) {
-    Name_ = std::move(Bytes);
+    if (!Refused) Name_ = std::move(Bytes);
     return;
   }
   const QList<uint> Chars = Text.toUcs4();

@@ -15,6 +15,9 @@
 
 #include "item_base/item_table.h"
 
+// A control character that a name may not hold: C0 and DEL.
+bool IsNameControl(char32_t Char);
+
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);
 
@@ -44,6 +47,9 @@ class TItemFieldsReader {
   void Price(const QString& Text);
   void Trade(const QString& Text);
 
+  // A name that may hold control characters, because it comes from a record's own bytes.
+  void TrustName(const QString& Text) { TrustedName_ = Text; }
+
   // A problem found outside these rules, kept in order with theirs.
   void Refuse(const QString& Problem) { Problems_ << Problem; }
   const QStringList& Problems() const { return Problems_; }
@@ -63,6 +69,7 @@ class TItemFieldsReader {
   std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max,
                                            const QString& Text);
   QStringList Problems_;
+  QString TrustedName_;
   std::optional<std::uint16_t> Slot_;
   std::optional<std::uint8_t> ItemClass_, Grade_, Trade_;
   std::optional<std::string> Name_;  // Windows-1251

@@ -50,12 +50,15 @@ const std::uint8_t* BytesOf(const TItem& Item) {
   return reinterpret_cast<const std::uint8_t*>(&Item);
 }
 
-// Whether the record holds bytes that its readable fields do not give: a name tail or a gap.
-bool HasHiddenBytes(const TItem& Item) {
-  const std::size_t Length = NameOf(Item).size();
+// Whether the record holds bytes that its readable fields do not give (a name tail or a gap),
+// or a name that an import takes only from the record's bytes (one with a control character).
+bool NeedsRaw(const TItem& Item) {
+  const std::string_view Name = NameOf(Item);
   const auto IsZero = [](std::uint8_t Byte) { return Byte == 0; };
-  return !std::all_of(Item.Name.Chars.begin() + Length, Item.Name.Chars.end(), IsZero) ||
-         Item.Gap1 != 0 || !std::all_of(Item.Gap2.begin(), Item.Gap2.end(), IsZero);
+  return !std::all_of(Item.Name.Chars.begin() + Name.size(), Item.Name.Chars.end(), IsZero) ||
+         Item.Gap1 != 0 || !std::all_of(Item.Gap2.begin(), Item.Gap2.end(), IsZero) ||
+         std::any_of(Name.begin(), Name.end(),
+                     [](char Byte) { return IsNameControl(static_cast<unsigned char>(Byte)); });
 }
 
 bool IsAllZero(const TItem& Item) {
@@ -97,7 +100,7 @@ QByteArray ExportJson(const TItemTable& Table) {
       AppendMember(Text, "length");
       Text += QByteArray::number(Item.Name.Length);
     }
-    if (HasHiddenBytes(Item)) {
+    if (NeedsRaw(Item)) {
       AppendMember(Text, "raw");
       Text += '"' + RawOf(Item) + '"';
     }
@@ -375,6 +378,10 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
 
   void ReadItem(const QString& Where, const std::array<TValue, ItemMembers>& Members) {
     TItemFieldsReader Fields;
+    std::optional<TItem> Record;
+    const bool HasRaw = Members[RawMember].Kind != TValue::Missing;
+    if (HasRaw) Record = RecordFromHex(Members[RawMember]);
+    if (Record) Fields.TrustName(DecodeName(NameOf(*Record)));
     for (std::size_t At = 0; At < FieldCount; ++At) {
       const TValue& Value = Members[At];
       if (ItemFields[At].Kind == TFieldKind::Text && Value.Kind == TValue::Missing)
@@ -396,11 +403,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       else
         Length = static_cast<std::uint8_t>(*Number);
     }
-    std::optional<TItem> Record;
-    if (Members[RawMember].Kind != TValue::Missing) {
-      Record = RecordFromHex(Members[RawMember]);
-      if (!Record) Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
-    }
+    if (HasRaw && !Record)
+      Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
 
     for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
     auto Read = Fields.Item(Record.value_or(TItem{}));
