@@ -62,36 +62,39 @@ QByteArray ExportCsv(const TItemTable& Table) {
 TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
   TImport Import;
   const auto Place = [&](int Line) { return QStringLiteral("%1:%2").arg(InputName).arg(Line); };
-  const auto Refuse = [&](int Line, const QString& Message) {
-    Import.Errors.Add(Place(Line) + QStringLiteral(": ") + Message);
+  const auto Refuse = [&](int Line, const auto& Message) {
+    Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
   if (Input.startsWith(ByteOrderMark)) Input = Input.sliced(3);
 
   TCsvReader Reader(Input);
   TCsvRecord Header;
   if (!Reader.Next(Header)) {
-    Refuse(1, QStringLiteral("the header row is missing"));
+    Refuse(1, [] { return QStringLiteral("the header row is missing"); });
     return Import;
   }
 
   // Column is the field that holds each of ItemFields.
   std::array<qsizetype, FieldCount> Column;
   Column.fill(-1);
-  if (!Header.Error.isEmpty()) Refuse(Header.Line, Header.Error);
+  if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
   for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
     const QString Name = QString::fromUtf8(Header.Fields[At]);
     const auto Field = FieldNamed(Name);
     if (!Field)
-      Refuse(Header.Line, QStringLiteral("unknown column %1").arg(Quoted(Name)));
+      Refuse(Header.Line, [&] { return QStringLiteral("unknown column %1").arg(Quoted(Name)); });
     else if (Column[*Field] >= 0)
-      Refuse(Header.Line, QStringLiteral("column %1 is repeated").arg(Quoted(Name)));
+      Refuse(Header.Line,
+             [&] { return QStringLiteral("column %1 is repeated").arg(Quoted(Name)); });
     else
       Column[*Field] = At;
   }
   for (std::size_t Field = 0; Field < Column.size(); ++Field)
     if (Column[Field] < 0)
-      Refuse(Header.Line, QStringLiteral("column \"%1\" is missing")
-                              .arg(QLatin1StringView(ItemFields[Field].Name)));
+      Refuse(Header.Line, [&] {
+        return QStringLiteral("column \"%1\" is missing")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
+      });
   if (!Import.Accepted()) return Import;
 
   // Each field is checked on its own only when the whole input is not UTF-8.
@@ -99,16 +102,18 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
   const qsizetype Columns = Header.Fields.size();
   for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
-      Refuse(Record.Line, Record.Error);
+      Refuse(Record.Line, [&] { return Record.Error; });
       continue;
     }
     if (std::all_of(Record.Fields.begin(), Record.Fields.end(),
                     [](const QByteArray& Field) { return Field.isEmpty(); }))
       continue;
     if (Record.Fields.size() != Columns) {
-      Refuse(Record.Line, QStringLiteral("%1 fields, but the header row has %2")
-                              .arg(Record.Fields.size())
-                              .arg(Columns));
+      Refuse(Record.Line, [&] {
+        return QStringLiteral("%1 fields, but the header row has %2")
+            .arg(Record.Fields.size())
+            .arg(Columns);
+      });
       continue;
     }
 
@@ -116,17 +121,18 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
     bool AllText = true;
     for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
       if (!IsUtf8(Record.Fields[Column[Field]])) {
-        Refuse(
-            Record.Line,
-            QStringLiteral("%1 is not UTF-8 text").arg(QLatin1StringView(ItemFields[Field].Name)));
+        Refuse(Record.Line, [&] {
+          return QStringLiteral("%1 is not UTF-8 text")
+              .arg(QLatin1StringView(ItemFields[Field].Name));
+        });
         AllText = false;
       }
     if (!AllText) continue;
-    TItemFieldsReader Fields;
+    TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field)
       (Fields.*ItemFields[Field].Read)(QString::fromUtf8(Record.Fields[Column[Field]]));
-    Import.ClaimSlot(Fields, Place(Record.Line));
-    for (const QString& Problem : Fields.Problems()) Refuse(Record.Line, Problem);
+    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
     if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
   }
   if (Import.Accepted()) Import.WarnOfUnlistedItems();

@@ -64,7 +64,7 @@ void TItemFieldsReader::Trade(const QString& Text) {
 
 void TItemFieldsReader::Name(const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("name is empty");
+    Problem([&] { return QString(QStringLiteral("name is empty")); });
     return;
   }
   // A control character in a name would reach a terminal with the listing; only a record's
@@ -73,9 +73,11 @@ void TItemFieldsReader::Name(const QString& Text) {
   if (Text != TrustedName_)
     for (const QChar Char : Text)
       if (IsNameControl(Char.unicode())) {
-        Problems_ << QStringLiteral("name holds the control character U+%1")
-                         .arg(
-                             QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        Problem([&] {
+          return QString(
+              QStringLiteral("name holds the control character U+%1")
+                  .arg(QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        });
         Refused = true;
         break;
       }
@@ -96,17 +98,21 @@ void TItemFieldsReader::Name(const QString& Text) {
         ++Count;
       }
     }
-    Problems_ << QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
-                     .arg(Quoted(Text), Count == 1
-                                            ? Quoted(Lacking)
-                                            : QStringLiteral("the characters ") + Quoted(Lacking));
+    Problem([&] {
+      return QString(
+          QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
+              .arg(Quoted(Text), Count == 1 ? Quoted(Lacking)
+                                            : QStringLiteral("the characters ") + Quoted(Lacking)));
+    });
   }
   // One byte a character.
   if (Chars.size() > static_cast<qsizetype>(NameCapacity))
-    Problems_ << QStringLiteral("name %1 is %2 characters long; at most %3 fit")
-                     .arg(Quoted(Text))
-                     .arg(Chars.size())
-                     .arg(NameCapacity);
+    Problem([&] {
+      return QString(QStringLiteral("name %1 is %2 characters long; at most %3 fit")
+                         .arg(Quoted(Text))
+                         .arg(Chars.size())
+                         .arg(NameCapacity));
+    });
 }
 
 void TItemFieldsReader::Cry(const QString& Text) {
@@ -125,8 +131,7 @@ std::optional<std::size_t> TItemFieldsReader::NameSize() const {
 }
 
 std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
-  if (!Problems_.isEmpty() || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ ||
-      !Trade_)
+  if (Count_ != 0 || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ || !Trade_)
     return std::nullopt;
   // As StoreItem stores an item: the bytes behind the new name length stay.
   TReadItem Read{*Slot_, Base};
@@ -144,28 +149,32 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
                                                          const QStringList& List,
                                                          const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Position = ListPosition(List, Text);
   if (!Position)
-    Problems_ << QStringLiteral(
-                     "%1 %2 is neither an entry of the %3 list nor a number from 0 to 255")
-                     .arg(QLatin1StringView(Field), Quoted(Text), QLatin1StringView(ListName));
+    Problem([&] {
+      return QString(
+          QStringLiteral("%1 %2 is neither an entry of the %3 list nor a number from 0 to 255")
+              .arg(QLatin1StringView(Field), Quoted(Text), QLatin1StringView(ListName)));
+    });
   return Position;
 }
 
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
                                                             const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Number = DecimalNumber(Text, Max);
   if (!Number)
-    Problems_ << QStringLiteral("%1 %2 is not a whole number from 0 to %3")
-                     .arg(QLatin1StringView(Field), Quoted(Text))
-                     .arg(Max);
+    Problem([&] {
+      return QString(QStringLiteral("%1 %2 is not a whole number from 0 to %3")
+                         .arg(QLatin1StringView(Field), Quoted(Text))
+                         .arg(Max));
+    });
   return Number;
 }
 
