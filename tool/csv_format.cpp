@@ -7,6 +7,7 @@
 
 #include "tool/csv_reader.h"
 #include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
   Column.fill(-1);
   if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
   for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
-    const QString Name = QString::fromUtf8(Header.Fields[At]);
+    const QString Name = Utf8Text(Header.Fields[At]);
     const auto Field = FieldNamed(Name);
     if (!Field)
       Refuse(Header.Line, [&] { return QStringLiteral("unknown column %1").arg(Quoted(Name)); });
@@ -130,7 +131,7 @@ TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
     if (!AllText) continue;
     TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field)
-      (Fields.*ItemFields[Field].Read)(QString::fromUtf8(Record.Fields[Column[Field]]));
+      (Fields.*ItemFields[Field].Read)(Utf8Text(Record.Fields[Column[Field]]));
     Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
     if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
     if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;

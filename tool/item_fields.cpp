@@ -39,7 +39,7 @@ QString Quoted(const QString& Text) {
     if (Char == U'"' || Char == U'\\')
       Shown += QString(u'\\') + QChar(Char);
     else
-      Shown += Visible(QString::fromUcs4(&Char, 1));
+      Shown += Visible(CharText(Char));
   }
   if (Chars.size() > Longest) Shown += QStringLiteral("...");
   return Shown + u'"';
@@ -92,7 +92,7 @@ void TItemFieldsReader::Name(const QString& Text) {
     QString Lacking;
     int Count = 0;
     for (const char32_t Char : Chars) {
-      const QString One = QString::fromUcs4(&Char, 1);
+      const QString One = CharText(Char);
       if (!EncodeNameExactly(One) && !Lacking.contains(One)) {
         Lacking += One;
         ++Count;

@@ -11,6 +11,7 @@
 
 #include "item_text/code_page.h"
 #include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   }
   bool string(string_t& Text) override {
     if (Skipped_ != 0) return true;
-    return Scalar({TValue::String, QString::fromStdString(Text)});
+    return Scalar({TValue::String, Utf8Text(Text)});
   }
   bool binary(binary_t&) override { return Scalar({TValue::Other, {}}); }
 
@@ -278,9 +279,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     }
   };
 
-  static QString NameQuoted(const std::string& Name) {
-    return Quoted(QString::fromStdString(Name));
-  }
+  static QString NameQuoted(const std::string& Name) { return Quoted(Utf8Text(Name)); }
 
   // "<input>: <place>: <message>", the place left out at the top level. The message is made
   // only while messages are still kept.
