@@ -328,7 +328,11 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
 
   EXPECT_EQ(AsUser({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", "").Summary());
   EXPECT_EQ(AsUser({"check"}), Exited(0, "", "").Summary());
-  EXPECT_EQ(AsUser({"export"}).substr(0, 10), "exit 0\n[ou");
+  EXPECT_EQ(AsUser({"export"}), Exited(0,
+                                       "\xEF\xBB\xBFslot,class,name,grade,cry,price,trade\r\n"
+                                       "0,Bow,Bow,NO-Grade,1,2,Продается\r\n",
+                                       "")
+                                    .Summary());
   EXPECT_EQ(AsUser({"import"}, "slot,class,name,grade,cry,price,trade\n"),
             Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File access denied.\n").Summary());
 

@@ -251,9 +251,9 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
                              .arg(Name_)
                              .arg(Line)
                              .arg(Column)
-                             .arg(QString::fromStdString(What.substr(Text + 2))));
+                             .arg(VisibleBytes(What.substr(Text + 2))));
     else
-      Refuse(nullptr, [&] { return QString::fromStdString(What); });
+      Refuse(nullptr, [&] { return VisibleBytes(What); });
     return false;
   }
 
