@@ -505,14 +505,14 @@ TEST_F(ToolCommandTest, MergeTakesEachSidesChangeAndKeepsOursOnAConflict) {
        {With(A, 50000), B},
        {With(A, 47500), B},
        1,
-       "vdmitems-tool: ours.dat: slot 0: ours price 47500, theirs price 50000\n"},
+       "vdmitems-tool: slot 0: ours price 47500, theirs price 50000\n"},
       {"removed against changed",
        {A, B},
        {A, TRecord{}},
        {A, With(B, 2)},
        {A, TRecord{}},
        1,
-       "vdmitems-tool: ours.dat: slot 1: ours empty; theirs class Bow, name \"B\", grade "
+       "vdmitems-tool: slot 1: ours empty; theirs class Bow, name \"B\", grade "
        "D-Grade, cry 10, price 2, trade Не продается\n"},
   };
   for (const Case& C : Cases) {
