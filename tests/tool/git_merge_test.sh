@@ -5,19 +5,11 @@
 # Usage: git_merge_test.sh VDMITEMS_TOOL
 set -euo pipefail
 
-tool=$(realpath "${1:?usage: git_merge_test.sh VDMITEMS_TOOL}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "git_merge_test: FAIL: $*" >&2; exit 1; }
-
-cd "$work"
-export GIT_CONFIG_NOSYSTEM=1 HOME=$work LC_ALL=C.UTF-8
-git init -q -b main base && cd base
-git config user.name Tester && git config user.email tester@example.invalid
+test=git_merge_test
+. "$(dirname "$0")/git_repo.sh"
 echo 'data/vdmitems.dat merge=vdmitems diff=vdmitems' > .gitattributes
 git config merge.vdmitems.driver "'$tool' merge %O %A %B"
 git config diff.vdmitems.textconv "'$tool' export"
-mkdir data
 
 header='slot,class,name,grade,cry,price,trade'
 printf '%s\n0,Sword,Меч,S-Grade,1500,45000,Продается\n1,Bow,Лук,D-Grade,10,400,Не продается\n' \
