@@ -94,13 +94,13 @@ TEST(CsvImportTest, TakesTheColumnsInAnyOrderAndCaseAndTheListsIgnoringCase) {
       "PRICE,Name,slot,Trade,cry,GRADE,class\r\n"
       "5,\xD0\x9C\xD0\xB5\xD1\x87,2,\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0\xD0\xB5\xD1\x82"
       "\xD1\x81\xD1\x8F,7,s-grade,sWORD\r\n"
-      "4294967295,\"a, \"\"b\"\"\nc\",0,НЕ ПРОДАЕТСЯ,65535,5,14\r\n"
+      "4294967295,\"a, \"\"b\"\"\",0,НЕ ПРОДАЕТСЯ,65535,5,14\r\n"
       "0007,x,1,255,00,255,255",
       "in");
   ASSERT_TRUE(Import.Accepted()) << Errors(Import);
   EXPECT_TRUE(Import.Warnings.isEmpty());
   const TItemTable Expected = TableOf({
-      {0, RecordOf(14, "a, \"b\"\nc", 5, 65535, 4294967295u, 1)},
+      {0, RecordOf(14, "a, \"b\"", 5, 65535, 4294967295u, 1)},
       {1, RecordOf(255, "x", 255, 0, 7, 255)},
       {2, RecordOf(13, "\xCC\xE5\xF7", 5, 7, 5, 0)},
   });
@@ -182,6 +182,7 @@ TEST(CsvImportTest, ReportsEveryInvalidRowAtTheLineWhereItStarts) {
             "in:18: trade \"Sold\" is not in the sale status list (Продается, Не продается) nor a "
             "number from 0 to 255\n"
             "in:19: 6 fields, but the header row has 7\n"
+            "in:20: name holds the control character U+000A\n"
             "in:22: price \"99999999999999999999999\" is not a whole number from 0 to 4294967295\n"
             "in:23: text follows a closing quote\n"
             "in:25: trade is not UTF-8 text\n"
@@ -198,7 +199,9 @@ TEST(CsvImportTest, NamesTheCharactersTheCodePageLacksWithoutReplacingThem) {
       "2,Bow,\"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀\",0,0,0,0\n",
       "in");
   EXPECT_EQ(Errors(Import),
-            "in:2: name \"日本\\x09ß\" holds the characters \"日本ß\", which Windows-1251 lacks\n"
+            "in:2: name holds the control character U+0009\n"
+            "in:2: name \"日本\\u{0009}ß\" holds the characters \"日本ß\", which Windows-1251 "
+            "lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" holds \"ﬀ\", which "
             "Windows-1251 lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" is 41 characters "
@@ -223,10 +226,10 @@ TEST(CsvImportTest, WarnsOfItemsTheWindowWillNotList) {
 }
 
 TEST(CsvRoundTripTest, ExportThenImportKeepsTheFieldsAndTheListingOfEveryUsedSlot) {
-  // Names of any bytes: commas, quotes, line breaks, controls, the undefined 0x98.
+  // Names of any bytes but controls: commas, quotes, the undefined 0x98.
   for (const unsigned Seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(Seed);
-    const TItemTable Table = NoiseTable(Seed);
+    const TItemTable Table = WithoutControls(NoiseTable(Seed));
     const QByteArray Csv = ExportCsv(Table);
     const TImport Back = ImportCsv(Csv, "in");
     ASSERT_TRUE(Back.Accepted()) << Errors(Back);

@@ -32,7 +32,11 @@ TEST(JsonExportTest, WritesReadableFieldsAndOnlyTheRawBytesTheyDoNotCarry) {
             "  \"version\": 1,\n"
             "  \"items\": [\n"
             "    {\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч \\\"\\\\\\u0009\", \"grade\": "
-            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\"},\n"
+            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\", "
+            // a name with a control character is brought back from the record's bytes
+            "\"raw\": \"0d0507cce5f720225c09"
+            "000000000000000000000000000000000000000000000000"  // 23 name bytes, the gap
+            "dc05ffffffff01000000\"},\n"
             "    {\"slot\": 1, \"class\": \"Book\", \"name\": \"ab\", \"grade\": \"C-Grade\", "
             "\"cry\": 0, \"price\": 0, \"trade\": \"Продается\", \"raw\": "
             "\"010202616263640000000000000000000000000000000000000000000000000000000000000000000000"
@@ -172,6 +176,63 @@ TEST(JsonImportTest, ReportsEveryInvalidItemByItsPlace) {
     SCOPED_TRACE(C.What);
     EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
   }
+}
+
+TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
+  // An item whose cry is given as Cry, the rest valid.
+  const auto WithCry = [](const std::string& Cry) {
+    return R"({"items": [{"slot": 0, "class": 0, "name": "A", "grade": 0, "cry": )" + Cry +
+           R"(, "price": 0, "trade": 0}]})";
+  };
+  struct Case {
+    std::string Input;
+    const char* Errors;
+  };
+  const Case Cases[] = {
+      {WithCry("65535"), "\n"},
+      {WithCry("0"), "\n"},
+      {WithCry("1e3"), "in: items[0]: cry \"1e3\" is not a whole number from 0 to 65535\n"},
+      {WithCry("-0"), "in: items[0]: cry \"-0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("-1"), "in: items[0]: cry \"-1\" is not a whole number from 0 to 65535\n"},
+      {WithCry("1.0"), "in: items[0]: cry \"1.0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65535.0"), "in: items[0]: cry \"65535.0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65535.0000000000001"),
+       "in: items[0]: cry \"65535.0000000000001\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65536"), "in: items[0]: cry \"65536\" is not a whole number from 0 to 65535\n"},
+      {WithCry("18446744073709551616"),
+       "in: items[0]: cry \"18446744073709551616\" is not a whole number from 0 to 65535\n"},
+      {WithCry("\"7\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("007"),
+       "in:1:69: syntax error while parsing object - unexpected number literal; expected '}'\n"},
+      {R"({"version": 1, "items": [], "items": []})", "in: member \"items\" given twice\n"},
+      {R"({"version": 1.0, "items": []})",
+       "in: version \"1.0\" is not known; this tool reads version 1\n"},
+      {R"({"items": [{"slot": 0, "class": 0, "name": "A", "name": "B", "grade": 0, "cry": 0,
+                      "price": 0, "trade": 0, "slot": 1}]})",
+       "in: items[0]: member \"name\" given twice\n"
+       "in: items[0]: member \"slot\" given twice\n"},
+      {R"({"items": [], "empty": [{"slot": 3, "raw": "00", "raw": "00"}]})",
+       "in: empty[0]: member \"raw\" given twice\n"
+       "in: empty[0]: raw is not 88 hexadecimal digits\n"},
+      {"{\"items\": [\n  {\"slot\": 0,\n   \"name\": \"A\xff\"}]}",
+       "in:3:14: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
+       "read: '\"A\\xFF'\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Input);
+    EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
+  }
+}
+
+TEST(JsonImportTest, WarnsOfItemsTheWindowWillNotList) {
+  const TImport Import = ImportJson(
+      R"({"items": [{"slot": 0, "class": 0, "name": "A", "grade": 0, "cry": 0, "price": 0, "trade": 0},
+                    {"slot": 2, "class": 0, "name": "B", "grade": 0, "cry": 0, "price": 0, "trade": 0}]})",
+      "base.json");
+  ASSERT_TRUE(Import.Accepted()) << Errors(Import);
+  EXPECT_EQ(Import.Warnings.join('\n').toStdString(),
+            "base.json: items[1]: warning: slot 2 lies behind the empty slot 1: saved, but the "
+            "window neither lists nor reaches it");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ std::vector<TSlotChange> BaseDiff(const TItemTable& Old, const TItemTable& New) 
 }
 
 QString ShownValue(std::size_t Field, const QByteArray& Utf8) {
-  const QString Text = QString::fromUtf8(Utf8);
+  const QString Text = Utf8Text(Utf8);
   return ItemFields[Field].Read == &TItemFieldsReader::Name ? Quoted(Text) : Text;
 }
 

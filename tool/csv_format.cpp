@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "tool/csv_reader.h"
 #include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
 TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
   TImport Import;
   const auto Place = [&](int Line) { return QStringLiteral("%1:%2").arg(InputName).arg(Line); };
-  const auto Refuse = [&](int Line, const QString& Message) {
-    Import.Errors.Add(Place(Line) + QStringLiteral(": ") + Message);
+  const auto Refuse = [&](int Line, const auto& Message) {
+    Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
   const TCsvText Text = DecodeCsvText(Bytes, Reading.Encoding, Reading.Separator);
   if (!Text.Error.isEmpty()) {
@@ -73,24 +75,26 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
   TCsvReader Reader(Input, Text.Separator);
   TCsvRecord Header;
   if (!Reader.Next(Header)) {
-    Refuse(1, QStringLiteral("the header row is missing"));
+    Refuse(1, [] { return QStringLiteral("the header row is missing"); });
     return Import;
   }
 
   // Column is the field that holds each of ItemFields.
   std::array<qsizetype, FieldCount> Column;
   Column.fill(-1);
-  QStringList HeaderProblems;
-  if (!Header.Error.isEmpty()) HeaderProblems << Header.Error;
+  // The columns refused, told only once the header is known to be ours: a first line that is
+  // no header is one problem. Messages are made only for those shown.
+  struct TColumnProblem {
+    bool Repeated;
+    qsizetype At;
+  };
+  std::vector<TColumnProblem> ColumnProblems;
   bool AnyKnown = false;
   for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
-    const QString Name = QString::fromUtf8(Header.Fields[At]);
-    const auto Field = FieldNamed(Name);
+    const auto Field = FieldNamed(Utf8Text(Header.Fields[At]));
     AnyKnown = AnyKnown || Field;
-    if (!Field)
-      HeaderProblems << QStringLiteral("unknown column %1").arg(Quoted(Name));
-    else if (Column[*Field] >= 0)
-      HeaderProblems << QStringLiteral("column %1 is repeated").arg(Quoted(Name));
+    if (!Field || Column[*Field] >= 0)
+      ColumnProblems.push_back({bool(Field), At});
     else
       Column[*Field] = At;
   }
@@ -99,16 +103,26 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     const qsizetype End = Input.indexOf('\n');
     QString First = QString::fromUtf8(End < 0 ? Input : Input.first(End));
     if (First.endsWith(u'\r')) First.chop(1);
-    Refuse(Header.Line, QStringLiteral("the header names no known column; the first line is %1")
-                            .arg(Quoted(First)));
+    Refuse(Header.Line, [&] {
+      return QStringLiteral("the header names no known column; the first line is %1")
+          .arg(Quoted(First));
+    });
     return Import;
   }
+  if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
+  for (const TColumnProblem& Problem : ColumnProblems)
+    Refuse(Header.Line, [&] {
+      const QString Name = Quoted(Utf8Text(Header.Fields[Problem.At]));
+      return Problem.Repeated ? QStringLiteral("column %1 is repeated").arg(Name)
+                              : QStringLiteral("unknown column %1").arg(Name);
+    });
   for (std::size_t Field = 0; Field < Column.size(); ++Field)
     if (Column[Field] < 0 &&
         !(Reading.Renumber && ItemFields[Field].Read == &TItemFieldsReader::Slot))
-      HeaderProblems << QStringLiteral("column \"%1\" is missing")
-                            .arg(QLatin1StringView(ItemFields[Field].Name));
-  for (const QString& Problem : HeaderProblems) Refuse(Header.Line, Problem);
+      Refuse(Header.Line, [&] {
+        return QStringLiteral("column \"%1\" is missing")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
+      });
   if (!Import.Accepted()) return Import;
 
   // Each field is checked on its own only when the whole input is not UTF-8.
@@ -117,16 +131,18 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
   int NextSlot = 0;
   for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
-      Refuse(Record.Line, Record.Error);
+      Refuse(Record.Line, [&] { return Record.Error; });
       continue;
     }
     if (std::all_of(Record.Fields.begin(), Record.Fields.end(),
                     [](const QByteArray& Field) { return Field.isEmpty(); }))
       continue;
     if (Record.Fields.size() != Columns) {
-      Refuse(Record.Line, QStringLiteral("%1 fields, but the header row has %2")
-                              .arg(Record.Fields.size())
-                              .arg(Columns));
+      Refuse(Record.Line, [&] {
+        return QStringLiteral("%1 fields, but the header row has %2")
+            .arg(Record.Fields.size())
+            .arg(Columns);
+      });
       continue;
     }
 
@@ -134,25 +150,25 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     bool AllText = true;
     for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
       if (Column[Field] >= 0 && !IsUtf8(Record.Fields[Column[Field]])) {
-        Refuse(
-            Record.Line,
-            QStringLiteral("%1 is not UTF-8 text").arg(QLatin1StringView(ItemFields[Field].Name)));
+        Refuse(Record.Line, [&] {
+          return QStringLiteral("%1 is not UTF-8 text")
+              .arg(QLatin1StringView(ItemFields[Field].Name));
+        });
         AllText = false;
       }
     if (!AllText) continue;
-    TItemFieldsReader Fields;
+    TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& Spec = ItemFields[Field];
-      QString Value =
-          Column[Field] >= 0 ? QString::fromUtf8(Record.Fields[Column[Field]]) : QString();
+      QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
       if (Reading.Renumber && Spec.Read == &TItemFieldsReader::Slot)
         Value = QString::number(NextSlot++);
       else if (Spec.Kind == TFieldKind::Number)
         Value = WithoutDigitGroups(Value);
       (Fields.*Spec.Read)(Value);
     }
-    Import.ClaimSlot(Fields, Place(Record.Line));
-    for (const QString& Problem : Fields.Problems()) Refuse(Record.Line, Problem);
+    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
     if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
   }
   if (Import.Accepted()) Import.WarnOfUnlistedItems();

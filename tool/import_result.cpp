@@ -1,13 +1,9 @@
 #include "tool/import_result.h"
 
-void TImport::ClaimSlot(TItemFieldsReader& Fields, const QString& Place) {
-  const auto Slot = Fields.SlotNumber();
-  if (!Slot) return;
-  QString& First = Sources[*Slot];
-  if (First.isEmpty())
-    First = Place;
-  else
-    Fields.Refuse(QStringLiteral("slot %1 is repeated (first at %2)").arg(*Slot).arg(First));
+void TImport::RefuseFields(const TItemFieldsReader& Fields, const QString& Place) {
+  for (const QString& Problem : Fields.Problems())
+    Errors.Add(Place + QStringLiteral(": ") + Problem);
+  Errors.Skip(Fields.ProblemCount() - Fields.Problems().size());
 }
 
 void TImport::WarnOfUnlistedItems() {

@@ -22,9 +22,21 @@ struct TImport {
 
   bool Accepted() const { return Errors.IsEmpty(); }
 
-  // Takes the slot that Fields read for the input at Place, or refuses it in Fields when an
-  // earlier place took it: the one message for a repeated slot.
-  void ClaimSlot(TItemFieldsReader& Fields, const QString& Place);
+  // Takes the slot that Fields read for the input at the place that PlaceOf names, or refuses it
+  // in Fields when an earlier place took it: the one message for a repeated slot.
+  template <typename Place>
+  void ClaimSlot(TItemFieldsReader& Fields, Place&& PlaceOf) {
+    const auto Slot = Fields.SlotNumber();
+    if (!Slot) return;
+    QString& First = Sources[*Slot];
+    if (First.isEmpty())
+      First = PlaceOf();
+    else
+      Fields.Refuse(QStringLiteral("slot %1 is repeated (first at %2)").arg(*Slot).arg(First));
+  }
+
+  // Refuses the input with every problem of Fields, each as "<Place>: <problem>".
+  void RefuseFields(const TItemFieldsReader& Fields, const QString& Place);
 
   // Warns of the stored items that lie behind an empty slot, which the window neither lists
   // nor reaches.

@@ -5,6 +5,9 @@
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
 #include "tool/list_entries.h"
+#include "tool/shown_text.h"
+
+bool IsNameControl(char32_t Char) { return Char < 0x20 || Char == 0x7F; }
 
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max) {
   if (Text.isEmpty()) return std::nullopt;
@@ -34,12 +37,10 @@ QString Quoted(const QString& Text) {
   QString Shown(QChar(u'"'));
   for (qsizetype At = 0; At < Chars.size() && At < Longest; ++At) {
     const char32_t Char = Chars[At];
-    if (QChar::category(Char) == QChar::Other_Control)
-      Shown += QStringLiteral("\\x%1").arg(static_cast<uint>(Char), 2, 16, QChar(u'0'));
-    else if (Char == U'"' || Char == U'\\')
+    if (Char == U'"' || Char == U'\\')
       Shown += QString(u'\\') + QChar(Char);
     else
-      Shown += QString::fromUcs4(&Char, 1);
+      Shown += Visible(CharText(Char));
   }
   if (Chars.size() > Longest) Shown += QStringLiteral("...");
   return Shown + u'"';
@@ -64,13 +65,27 @@ void TItemFieldsReader::Trade(const QString& Text) {
 
 void TItemFieldsReader::Name(const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("name is empty");
+    Problem([&] { return QString(QStringLiteral("name is empty")); });
     return;
   }
+  // A control character in a name would reach a terminal with the listing; only a record's
+  // own bytes may bring one back.
+  bool Refused = false;
+  if (Text != TrustedName_)
+    for (const QChar Char : Text)
+      if (IsNameControl(Char.unicode())) {
+        Problem([&] {
+          return QString(
+              QStringLiteral("name holds the control character U+%1")
+                  .arg(QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        });
+        Refused = true;
+        break;
+      }
   // Nothing is replaced: a character the code page lacks would change the data.
   std::optional<std::string> Bytes = EncodeNameExactly(Text);
   if (Bytes && Bytes->size() <= NameCapacity) {
-    Name_ = std::move(Bytes);
+    if (!Refused) Name_ = std::move(Bytes);
     return;
   }
   const QList<uint> Chars = Text.toUcs4();
@@ -78,23 +93,27 @@ void TItemFieldsReader::Name(const QString& Text) {
     QString Lacking;
     int Count = 0;
     for (const char32_t Char : Chars) {
-      const QString One = QString::fromUcs4(&Char, 1);
+      const QString One = CharText(Char);
       if (!EncodeNameExactly(One) && !Lacking.contains(One)) {
         Lacking += One;
         ++Count;
       }
     }
-    Problems_ << QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
-                     .arg(Quoted(Text), Count == 1
-                                            ? Quoted(Lacking)
-                                            : QStringLiteral("the characters ") + Quoted(Lacking));
+    Problem([&] {
+      return QString(
+          QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
+              .arg(Quoted(Text), Count == 1 ? Quoted(Lacking)
+                                            : QStringLiteral("the characters ") + Quoted(Lacking)));
+    });
   }
   // One byte a character.
   if (Chars.size() > static_cast<qsizetype>(NameCapacity))
-    Problems_ << QStringLiteral("name %1 is %2 characters long; at most %3 fit")
-                     .arg(Quoted(Text))
-                     .arg(Chars.size())
-                     .arg(NameCapacity);
+    Problem([&] {
+      return QString(QStringLiteral("name %1 is %2 characters long; at most %3 fit")
+                         .arg(Quoted(Text))
+                         .arg(Chars.size())
+                         .arg(NameCapacity));
+    });
 }
 
 void TItemFieldsReader::Cry(const QString& Text) {
@@ -113,8 +132,7 @@ std::optional<std::size_t> TItemFieldsReader::NameSize() const {
 }
 
 std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
-  if (!Problems_.isEmpty() || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ ||
-      !Trade_)
+  if (Count_ != 0 || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ || !Trade_)
     return std::nullopt;
   // As StoreItem stores an item: the bytes behind the new name length stay.
   TReadItem Read{*Slot_, Base};
@@ -132,27 +150,31 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
                                                          const QStringList& List,
                                                          const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Position = ListPosition(List, Text);
   if (!Position)
-    Problems_ << NotInListProblem(QLatin1StringView(Field), QLatin1StringView(ListName), List,
-                                  Quoted(Text), Text);
+    Problem([&] {
+      return NotInListProblem(QLatin1StringView(Field), QLatin1StringView(ListName), List,
+                              Quoted(Text), Text);
+    });
   return Position;
 }
 
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
                                                             const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Number = DecimalNumber(Text, Max);
   if (!Number)
-    Problems_ << QStringLiteral("%1 %2 is not a whole number from 0 to %3")
-                     .arg(QLatin1StringView(Field), Quoted(Text))
-                     .arg(Max);
+    Problem([&] {
+      return QString(QStringLiteral("%1 %2 is not a whole number from 0 to %3")
+                         .arg(QLatin1StringView(Field), Quoted(Text))
+                         .arg(Max));
+    });
   return Number;
 }
 

@@ -12,8 +12,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "item_base/item_table.h"
+
+// A control character that a name may not hold: C0 and DEL.
+bool IsNameControl(char32_t Char);
 
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);
@@ -35,6 +39,10 @@ struct TReadItem {
 // message, in the order found.
 class TItemFieldsReader {
  public:
+  // KeepMessages false only counts the problems: for an input whose problems are past the
+  // number shown, where building each message would cost the most of the work.
+  explicit TItemFieldsReader(bool KeepMessages = true) : Keep_(KeepMessages) {}
+
   // Text is empty when the field was left empty or not given.
   void Slot(const QString& Text);
   void ItemClass(const QString& Text);
@@ -44,9 +52,21 @@ class TItemFieldsReader {
   void Price(const QString& Text);
   void Trade(const QString& Text);
 
+  // A name that may hold control characters, because it comes from a record's own bytes.
+  void TrustName(const QString& Text) { TrustedName_ = Text; }
+
   // A problem found outside these rules, kept in order with theirs.
-  void Refuse(const QString& Problem) { Problems_ << Problem; }
+  void Refuse(const QString& Message) {
+    Problem([&] { return Message; });
+  }
+  // The same, with the message made only when it is kept.
+  template <typename Make>
+  void RefuseMade(Make&& Message) {
+    Problem(std::forward<Make>(Message));
+  }
+  // The messages kept, and the number of problems found.
   const QStringList& Problems() const { return Problems_; }
+  qsizetype ProblemCount() const { return Count_; }
 
   // The slot, once read without a problem.
   std::optional<std::uint16_t> SlotNumber() const { return Slot_; }
@@ -62,7 +82,16 @@ class TItemFieldsReader {
                                         const QStringList& List, const QString& Text);
   std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max,
                                            const QString& Text);
+  template <typename Make>
+  void Problem(Make&& Message) {
+    ++Count_;
+    if (Keep_) Problems_ << Message();
+  }
+
+  bool Keep_;
+  qsizetype Count_ = 0;
   QStringList Problems_;
+  QString TrustedName_;
   std::optional<std::uint16_t> Slot_;
   std::optional<std::uint8_t> ItemClass_, Grade_, Trade_;
   std::optional<std::string> Name_;  // Windows-1251

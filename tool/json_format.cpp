@@ -11,6 +11,7 @@
 
 #include "item_text/code_page.h"
 #include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
@@ -50,12 +51,15 @@ const std::uint8_t* BytesOf(const TItem& Item) {
   return reinterpret_cast<const std::uint8_t*>(&Item);
 }
 
-// Whether the record holds bytes that its readable fields do not give: a name tail or a gap.
-bool HasHiddenBytes(const TItem& Item) {
-  const std::size_t Length = NameOf(Item).size();
+// Whether the record holds bytes that its readable fields do not give (a name tail or a gap),
+// or a name that an import takes only from the record's bytes (one with a control character).
+bool NeedsRaw(const TItem& Item) {
+  const std::string_view Name = NameOf(Item);
   const auto IsZero = [](std::uint8_t Byte) { return Byte == 0; };
-  return !std::all_of(Item.Name.Chars.begin() + Length, Item.Name.Chars.end(), IsZero) ||
-         Item.Gap1 != 0 || !std::all_of(Item.Gap2.begin(), Item.Gap2.end(), IsZero);
+  return !std::all_of(Item.Name.Chars.begin() + Name.size(), Item.Name.Chars.end(), IsZero) ||
+         Item.Gap1 != 0 || !std::all_of(Item.Gap2.begin(), Item.Gap2.end(), IsZero) ||
+         std::any_of(Name.begin(), Name.end(),
+                     [](char Byte) { return IsNameControl(static_cast<unsigned char>(Byte)); });
 }
 
 bool IsAllZero(const TItem& Item) {
@@ -97,7 +101,7 @@ QByteArray ExportJson(const TItemTable& Table) {
       AppendMember(Text, "length");
       Text += QByteArray::number(Item.Name.Length);
     }
-    if (HasHiddenBytes(Item)) {
+    if (NeedsRaw(Item)) {
       AppendMember(Text, "raw");
       Text += '"' + RawOf(Item) + '"';
     }
@@ -155,8 +159,19 @@ std::optional<std::size_t> ItemMemberNamed(const std::string& Name) {
   return std::nullopt;
 }
 
+// The top level's members.
+constexpr std::array<const char*, 3> TopMembers = {"version", "items", "empty"};
+
+std::optional<std::size_t> TopMemberNamed(const std::string& Name) {
+  for (std::size_t At = 0; At < TopMembers.size(); ++At)
+    if (Name == TopMembers[At]) return At;
+  return std::nullopt;
+}
+
 // Reads the document as the parser reports it, one event at a time, so that each item is
-// checked when its object ends and nothing but the open objects is held.
+// checked when its object ends and nothing but the open objects is held. A value that is
+// already refused (an array where a field belongs, anything inside a wrong member) is only
+// counted through, however deep it goes.
 class TJsonReader : public nlohmann::json_sax<TJson> {
  public:
   TJsonReader(TImport& Import, QByteArrayView Input, const QString& InputName)
@@ -165,7 +180,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   void Read() {
     const char* Begin = Input_.data();
     TJson::sax_parse(Begin, Begin + Input_.size(), this);
-    if (!Started_ && Import_.Accepted()) Refuse(QString(), QStringLiteral("not a JSON object"));
+    if (!Started_ && Import_.Accepted())
+      Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); });
   }
 
   bool null() override { return Scalar({TValue::Other, {}}); }
@@ -181,7 +197,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     return Scalar({TValue::Number, QString::fromStdString(Text)});
   }
   bool string(string_t& Text) override {
-    return Scalar({TValue::String, QString::fromStdString(Text)});
+    if (Skipped_ != 0) return true;
+    return Scalar({TValue::String, Utf8Text(Text)});
   }
   bool binary(binary_t&) override { return Scalar({TValue::Other, {}}); }
 
@@ -191,19 +208,31 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   bool end_array() override { return Close(); }
 
   bool key(string_t& Name) override {
+    if (Skipped_ != 0) return true;
     TFrame& Object = Frames_.back();
-    Object.Key = Name;
-    Object.Ignore = std::find(Object.Keys.begin(), Object.Keys.end(), Name) != Object.Keys.end();
-    if (Object.Ignore) {
-      Refuse(Object.Place, QStringLiteral("member %1 given twice").arg(NameQuoted(Name)));
+    Object.Member.reset();
+    Object.Ignore = false;
+    const auto Known = Object.Kind == TFrame::Top ? TopMemberNamed(Name) : ItemMemberNamed(Name);
+    const bool Allowed =
+        Known && (Object.Kind != TFrame::Empty || *Known == 0 || *Known == RawMember);
+    const bool Again =
+        Known ? (Object.Seen >> *Known & 1u) != 0
+              : std::find(Object.Others.begin(), Object.Others.end(), Name) != Object.Others.end();
+    if (Again) {
+      Object.Ignore = true;
+      Refuse(&Object,
+             [&] { return QStringLiteral("member %1 given twice").arg(NameQuoted(Name)); });
       return true;
     }
-    Object.Keys.push_back(Name);
-    if (Object.Kind == TFrame::Top && Name != "version" && Name != "items" && Name != "empty")
-      Refuse(QString(), QStringLiteral("unknown member %1").arg(NameQuoted(Name)));
-    if ((Object.Kind == TFrame::Item && !ItemMemberNamed(Name)) ||
-        (Object.Kind == TFrame::Empty && Name != "slot" && Name != "raw"))
-      Refuse(Object.Place, QStringLiteral("unknown member %1").arg(NameQuoted(Name)));
+    if (Known)
+      Object.Seen |= 1u << *Known;
+    else
+      Object.Others.push_back(Name);
+    if (!Allowed)
+      Refuse(Object.Kind == TFrame::Top ? nullptr : &Object,
+             [&] { return QStringLiteral("unknown member %1").arg(NameQuoted(Name)); });
+    else
+      Object.Member = *Known;
     return true;
   }
 
@@ -222,120 +251,133 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
                              .arg(Name_)
                              .arg(Line)
                              .arg(Column)
-                             .arg(QString::fromStdString(What.substr(Text + 2))));
+                             .arg(VisibleBytes(What.substr(Text + 2))));
     else
-      Refuse(QString(), QString::fromStdString(What));
+      Refuse(nullptr, [&] { return VisibleBytes(What); });
     return false;
   }
 
  private:
   struct TFrame {
-    enum TKind { Top, Items, EmptyList, Item, Empty, Skip } Kind;
-    QString Place;                  // "items[3]"; empty at the top
-    std::vector<std::string> Keys;  // an object's members so far
-    std::string Key;                // the member whose value comes next
-    bool Ignore = false;            // that member is given twice
-    qsizetype Count = 0;            // a list's elements so far
+    enum TKind { Top, Items, EmptyList, Item, Empty } Kind;
+    explicit TFrame(TKind Of, qsizetype At = -1) : Kind(Of), Index(At) {}
+    // An object's place in its list ("items[3]"); the lists and the top level have none.
+    qsizetype Index = -1;
+    // The known members seen so far, one bit each, and any others by name.
+    std::uint32_t Seen = 0;
+    std::vector<std::string> Others;
+    // The known member whose value comes next, unless it is given twice.
+    std::optional<std::size_t> Member;
+    bool Ignore = false;
+    qsizetype Count = 0;  // a list's elements so far
     std::array<TValue, ItemMembers> Members{};
+
+    QString Place() const {
+      return QStringLiteral("%1[%2]")
+          .arg(Kind == Item ? QLatin1StringView("items") : QLatin1StringView("empty"))
+          .arg(Index);
+    }
   };
 
-  static QString NameQuoted(const std::string& Name) {
-    return Quoted(QString::fromStdString(Name));
+  static QString NameQuoted(const std::string& Name) { return Quoted(Utf8Text(Name)); }
+
+  // "<input>: <place>: <message>", the place left out at the top level. The message is made
+  // only while messages are still kept.
+  template <typename Make>
+  void Refuse(const TFrame* Where, Make&& Message) {
+    Import_.Errors.AddMade([&] {
+      return Name_ + QStringLiteral(": ") +
+             (Where && Where->Index >= 0 ? Where->Place() + QStringLiteral(": ") : QString()) +
+             QString(Message());
+    });
   }
 
-  void Refuse(const QString& Where, const QString& Message) {
-    Import_.Errors.Add(Name_ + QStringLiteral(": ") +
-                       (Where.isEmpty() ? Message : Where + QStringLiteral(": ") + Message));
-  }
-
-  // The place of the next element of the list on top, counted.
-  QString NextElement() {
-    TFrame& List = Frames_.back();
-    return QStringLiteral("%1[%2]")
-        .arg(List.Kind == TFrame::Items ? QLatin1StringView("items") : QLatin1StringView("empty"))
-        .arg(List.Count++);
+  // A value that is no object where an item or an empty slot belongs.
+  void RefuseElement(TFrame& List) {
+    const TFrame Element(List.Kind == TFrame::Items ? TFrame::Item : TFrame::Empty, List.Count++);
+    Refuse(&Element, [] { return QStringLiteral("not a JSON object"); });
   }
 
   // A value arrives in the innermost open object or array.
   bool Scalar(TValue Value) {
-    if (Frames_.empty()) return Refuse(QString(), QStringLiteral("not a JSON object")), false;
+    if (Skipped_ != 0) return true;
+    if (Frames_.empty())
+      return Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); }), false;
     TFrame& Parent = Frames_.back();
     switch (Parent.Kind) {
       case TFrame::Top:
-        if (!Parent.Ignore) TopMember(Parent.Key, &Value);
+        if (Parent.Member) TopMember(*Parent.Member, &Value);
         break;
       case TFrame::Items:
       case TFrame::EmptyList:
-        Refuse(NextElement(), QStringLiteral("not a JSON object"));
+        RefuseElement(Parent);
         break;
       case TFrame::Item:
       case TFrame::Empty:
-        if (!Parent.Ignore)
-          if (const auto Member = ItemMemberNamed(Parent.Key)) Parent.Members[*Member] = Value;
-        break;
-      case TFrame::Skip:
+        if (Parent.Member) Parent.Members[*Parent.Member] = std::move(Value);
         break;
     }
     return true;
   }
 
-  void TopMember(const std::string& Key, const TValue* Value) {
-    if (Key == "version" && (!Value || Value->Text != QString::number(FormatVersion)))
-      Refuse(QString(), QStringLiteral("version %1 is not known; this tool reads version %2")
-                            .arg(Quoted(Value ? Value->Text : QString()))
-                            .arg(FormatVersion));
-    if (Key == "items" || Key == "empty")
-      Refuse(QString(), QStringLiteral("\"%1\" is not an array").arg(QString::fromStdString(Key)));
+  void TopMember(std::size_t Member, const TValue* Value) {
+    if (Member == 0 && (!Value || Value->Text != QString::number(FormatVersion)))
+      Refuse(nullptr, [&] {
+        return QStringLiteral("version %1 is not known; this tool reads version %2")
+            .arg(Quoted(Value ? Value->Text : QString()))
+            .arg(FormatVersion);
+      });
+    if (Member != 0)
+      Refuse(nullptr, [&] {
+        return QStringLiteral("\"%1\" is not an array").arg(QLatin1StringView(TopMembers[Member]));
+      });
   }
 
   bool Open(bool Object) {
+    if (Skipped_ != 0) return ++Skipped_, true;
     if (Frames_.empty()) {
       Started_ = true;
-      if (!Object) return Refuse(QString(), QStringLiteral("not a JSON object")), false;
-      Frames_.push_back({TFrame::Top, {}, {}, {}, false, 0, {}});
+      if (!Object)
+        return Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); }), false;
+      Frames_.emplace_back(TFrame::Top);
       return true;
     }
     TFrame& Parent = Frames_.back();
-    TFrame Frame{TFrame::Skip, Parent.Place, {}, {}, false, 0, {}};
     switch (Parent.Kind) {
       case TFrame::Top:
-        if (Parent.Ignore) break;
-        if (!Object && Parent.Key == "items")
-          Frame.Kind = TFrame::Items;
-        else if (!Object && Parent.Key == "empty")
-          Frame.Kind = TFrame::EmptyList;
-        else
-          TopMember(Parent.Key, nullptr);
+        if (Parent.Member && *Parent.Member != 0 && !Object) {
+          Frames_.emplace_back(*Parent.Member == 1 ? TFrame::Items : TFrame::EmptyList);
+          return true;
+        }
+        if (Parent.Member) TopMember(*Parent.Member, nullptr);
         break;
       case TFrame::Items:
       case TFrame::EmptyList:
-        Frame.Place = NextElement();
-        if (Object)
-          Frame.Kind = Parent.Kind == TFrame::Items ? TFrame::Item : TFrame::Empty;
-        else
-          Refuse(Frame.Place, QStringLiteral("not a JSON object"));
+        if (Object) {
+          const TFrame::TKind Kind = Parent.Kind == TFrame::Items ? TFrame::Item : TFrame::Empty;
+          Frames_.emplace_back(Kind, Parent.Count++);
+          return true;
+        }
+        RefuseElement(Parent);
         break;
       case TFrame::Item:
       case TFrame::Empty:
-        if (!Parent.Ignore)
-          if (const auto Member = ItemMemberNamed(Parent.Key))
-            Parent.Members[*Member] = {TValue::Other, {}};
-        break;
-      case TFrame::Skip:
+        if (Parent.Member) Parent.Members[*Parent.Member] = {TValue::Other, {}};
         break;
     }
-    Frames_.push_back(std::move(Frame));
+    Skipped_ = 1;
     return true;
   }
 
   bool Close() {
+    if (Skipped_ != 0) return --Skipped_, true;
     TFrame Frame = std::move(Frames_.back());
     Frames_.pop_back();
-    if (Frame.Kind == TFrame::Item) ReadItem(Frame.Place, Frame.Members);
-    if (Frame.Kind == TFrame::Empty) ReadEmptySlot(Frame.Place, Frame.Members);
+    if (Frame.Kind == TFrame::Item) ReadItem(Frame);
+    if (Frame.Kind == TFrame::Empty) ReadEmptySlot(Frame);
     if (Frame.Kind == TFrame::Top) {
-      if (std::find(Frame.Keys.begin(), Frame.Keys.end(), "items") == Frame.Keys.end())
-        Refuse(QString(), QStringLiteral("member \"items\" is missing"));
+      if ((Frame.Seen & 2u) == 0)
+        Refuse(nullptr, [] { return QStringLiteral("member \"items\" is missing"); });
       if (Import_.Accepted()) Import_.WarnOfUnlistedItems();
     }
     return true;
@@ -348,40 +390,48 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const TFieldKind Kind = ItemFields[At].Kind;
     if (Value.Kind == TValue::Missing) return (Fields.*ItemFields[At].Read)(QString());
     if (Kind == TFieldKind::Number && Value.Kind != TValue::Number)
-      return Fields.Refuse(QStringLiteral("%1 is not a number").arg(Name));
+      return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a number").arg(Name); });
     if (Kind == TFieldKind::Text && Value.Kind != TValue::String)
-      return Fields.Refuse(QStringLiteral("%1 is not a string").arg(Name));
+      return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a string").arg(Name); });
     if (Value.Kind == TValue::Other)
-      return Fields.Refuse(QStringLiteral("%1 is neither a string nor a number").arg(Name));
+      return Fields.RefuseMade(
+          [&] { return QStringLiteral("%1 is neither a string nor a number").arg(Name); });
     (Fields.*ItemFields[At].Read)(Value.Text);
   }
 
-  void Claim(const QString& Where, TItemFieldsReader& Fields) {
-    Import_.ClaimSlot(Fields, Name_ + QStringLiteral(": ") + Where);
-  }
+  QString Place(const TFrame& Frame) const { return Name_ + QStringLiteral(": ") + Frame.Place(); }
 
-  void ReadEmptySlot(const QString& Where, const std::array<TValue, ItemMembers>& Members) {
-    TItemFieldsReader Fields;
-    Field(0, Members[0], Fields);
-    Claim(Where, Fields);
-    const auto Record = RecordFromHex(Members[RawMember]);
+  void ReadEmptySlot(const TFrame& Frame) {
+    TItemFieldsReader Fields(!Import_.Errors.Full());
+    Field(0, Frame.Members[0], Fields);
+    Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
+    const auto Record = RecordFromHex(Frame.Members[RawMember]);
     if (!Record)
-      Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
+      Fields.RefuseMade(
+          [&] { return QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits); });
     else if (IsUsed(*Record))
-      Fields.Refuse(QStringLiteral("raw gives a name length, but the slot is empty"));
-    for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
-    if (Fields.Problems().isEmpty()) Import_.Table[*Fields.SlotNumber()] = *Record;
+      Fields.RefuseMade(
+          [&] { return QStringLiteral("raw gives a name length, but the slot is empty"); });
+    if (Fields.ProblemCount() != 0) return Import_.RefuseFields(Fields, Place(Frame));
+    Import_.Table[*Fields.SlotNumber()] = *Record;
   }
 
-  void ReadItem(const QString& Where, const std::array<TValue, ItemMembers>& Members) {
-    TItemFieldsReader Fields;
+  void ReadItem(const TFrame& Frame) {
+    const auto& Members = Frame.Members;
+    TItemFieldsReader Fields(!Import_.Errors.Full());
+    std::optional<TItem> Record;
+    const bool HasRaw = Members[RawMember].Kind != TValue::Missing;
+    if (HasRaw) Record = RecordFromHex(Members[RawMember]);
+    if (Record) Fields.TrustName(DecodeName(NameOf(*Record)));
     for (std::size_t At = 0; At < FieldCount; ++At) {
       const TValue& Value = Members[At];
       if (ItemFields[At].Kind == TFieldKind::Text && Value.Kind == TValue::Missing)
-        Fields.Refuse(QStringLiteral("%1 is missing").arg(QLatin1StringView(ItemFields[At].Name)));
+        Fields.RefuseMade([&] {
+          return QStringLiteral("%1 is missing").arg(QLatin1StringView(ItemFields[At].Name));
+        });
       else
         Field(At, Value, Fields);
-      if (At == 0) Claim(Where, Fields);
+      if (At == 0) Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
     }
 
     std::optional<std::uint8_t> Length;
@@ -389,20 +439,20 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       const auto Number =
           Value.Kind == TValue::Number ? DecimalNumber(Value.Text, 255) : std::nullopt;
       if (!Number || *Number <= NameCapacity)
-        Fields.Refuse(
-            QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text)));
+        Fields.RefuseMade([&] {
+          return QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text));
+        });
       else if (Fields.NameSize() && *Fields.NameSize() != NameCapacity)
-        Fields.Refuse(QStringLiteral("a length above 30 needs a name of 30 characters"));
+        Fields.RefuseMade(
+            [&] { return QStringLiteral("a length above 30 needs a name of 30 characters"); });
       else
         Length = static_cast<std::uint8_t>(*Number);
     }
-    std::optional<TItem> Record;
-    if (Members[RawMember].Kind != TValue::Missing) {
-      Record = RecordFromHex(Members[RawMember]);
-      if (!Record) Fields.Refuse(QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits));
-    }
+    if (HasRaw && !Record)
+      Fields.RefuseMade(
+          [&] { return QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits); });
 
-    for (const QString& Problem : Fields.Problems()) Refuse(Where, Problem);
+    if (Fields.ProblemCount() != 0) return Import_.RefuseFields(Fields, Place(Frame));
     auto Read = Fields.Item(Record.value_or(TItem{}));
     if (!Read) return;
     if (Length) Read->Item.Name.Length = *Length;
@@ -414,6 +464,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   QString Name_;
   bool Started_ = false;
   std::vector<TFrame> Frames_;
+  // How deep the parser is inside a value that is only counted through; 0 outside one.
+  qsizetype Skipped_ = 0;
 };
 
 }  // namespace

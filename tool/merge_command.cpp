@@ -68,7 +68,7 @@ int MergeCommand(const TCommandLine& Line) {
     ComplainAbout(VisibleBytes(OursFile), QString::fromStdString(Error.what()));
     return ExitStatus::Failure;
   }
-  for (const QString& Conflict : Conflicts)
-    Complain(VisibleBytes(OursFile) + QStringLiteral(": ") + Conflict);
+  // Git names OURS with a temporary name: the slot tells where each conflict is.
+  for (const QString& Conflict : Conflicts) Complain(Conflict);
   return Conflicts.isEmpty() ? ExitStatus::Success : ExitStatus::Refused;
 }

@@ -12,6 +12,16 @@ class TProblems {
 
   // Keeps Problem while fewer than Shown are kept; counts it always.
   void Add(const QString& Problem);
+  // Counts Count problems without keeping them.
+  void Skip(qsizetype Count) { Count_ += Count; }
+  // Keeps the message that Make builds, or only counts it when no more are kept.
+  template <typename Make>
+  void AddMade(Make&& Message) {
+    if (Full())
+      ++Count_;
+    else
+      Add(Message());
+  }
   // Whether another problem would be kept; a reader may skip building a message that would not.
   bool Full() const { return Kept_.size() >= Shown; }
 

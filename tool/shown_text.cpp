@@ -3,6 +3,20 @@
 #include <QList>
 #include <QStringDecoder>
 
+QString Utf8Text(QByteArrayView Bytes) {
+  QStringDecoder Decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return Decoder(Bytes);
+}
+
+QString CharText(char32_t Char) {
+  if (Char > 0xFFFF) {
+    const QChar Pair[2] = {QChar::highSurrogate(Char), QChar::lowSurrogate(Char)};
+    return QString(Pair, 2);
+  }
+  return QString(QChar(static_cast<char16_t>(Char)));
+}
+
 bool IsInvisible(char32_t Char) {
   return Char < 0x20 || (Char >= 0x7F && Char < 0xA0) || Char == 0xA0 || Char == 0xAD ||
          Char == 0x034F || Char == 0x061C || Char == 0x115F || Char == 0x1160 || Char == 0x180E ||
@@ -21,7 +35,7 @@ void AppendVisible(QString& Shown, char32_t Char) {
   if (IsInvisible(Char))
     Shown += QStringLiteral("\\u{%1}").arg(Hex(Char, 4));
   else
-    Shown += QString::fromUcs4(&Char, 1);
+    Shown += CharText(Char);
 }
 
 }  // namespace

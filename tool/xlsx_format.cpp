@@ -78,8 +78,9 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
       for (std::size_t Field = 0; Field < Column.size(); ++Field)
         if (Column[Field] == Cell.Column) Texts[Field] = FieldText(Cell, Field);
 
-    // Each field's problems are told at its cell.
-    TItemFieldsReader Fields;
+    // Each field's problems are told at its cell; past the problems shown they are only counted.
+    const bool Keep = !Import.Errors.Full();
+    TItemFieldsReader Fields(Keep);
     QStringList Problems;
     int SlotCell = 0;
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
@@ -92,10 +93,13 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
         Problems << Place(Cell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     }
     const qsizetype Before = Fields.Problems().size();
-    Import.ClaimSlot(Fields, Place(SlotCell, Row.Number));
+    Import.ClaimSlot(Fields, [&] { return Place(SlotCell, Row.Number); });
     for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
       Problems << Place(SlotCell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
-    for (const QString& Problem : Problems) Import.Errors.Add(Problem);
+    if (Keep)
+      for (const QString& Problem : Problems) Import.Errors.Add(Problem);
+    else
+      Import.Errors.Skip(Fields.ProblemCount());
     if (const auto Item = Fields.Item()) Import.Table[Item->Slot] = Item->Item;
   }
   if (Import.Accepted()) Import.WarnOfUnlistedItems();
