@@ -63,7 +63,7 @@ BENCHMARK(BM_FormCreate)->Unit(benchmark::kMillisecond);
 
 void BM_FormCreateFloor(benchmark::State& State) {
   for (auto _ : State) {
-    ReadFromFile(ItemTable, std::string(DataFileName));
+    ReadFromFile(ItemTable, ItemsFileName());
     benchmark::DoNotOptimize(ListingText(ItemTable));
   }
 }
@@ -97,7 +97,7 @@ void BM_OpenWindowFloor(benchmark::State& State) {
     QFont Bold = Sans;
     Bold.setBold(true);
     Button->setFont(Bold);
-    ReadFromFile(ItemTable, std::string(DataFileName));
+    ReadFromFile(ItemTable, ItemsFileName());
     Memo->setPlainText(ListingText(ItemTable));
     Selector->addItems(ListedSlotNumbers(ItemTable));
     Window.show();
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(Folder);
   std::filesystem::create_directory("data");
   FillTable(ItemTable);
-  WriteToFile(ItemTable, std::string(DataFileName));
+  WriteToFile(ItemTable, ItemsFileName());
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,9 @@ std::string InOutMessage(int ErrorCode) {
       return "Read beyond end of file";
     case InOutCode::DiskFull:
       return "Disk full";
+    case InOutCode::FileReplaced:
+      return "The file was replaced or moved by another program during the save; nothing was "
+             "saved";
     case InOutCode::InvalidNumericInput:
       return "Invalid numeric input";
     default:
@@ -21,8 +24,9 @@ std::string InOutMessage(int ErrorCode) {
   }
 }
 
-EUnconfirmedSave::EUnconfirmedSave(int Code)
+EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New)
     : std::runtime_error(
           "The base was saved, but the system could not confirm that it reached the disk: " +
           InOutMessage(Code)),
-      ErrorCode(Code) {}
+      ErrorCode(Code),
+      Saved(New) {}

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "item_base/file_identity.h"
+
 // Codes of the file layer; the rest are system errors mapped by ErrnoToInOutCode.
 namespace InOutCode {
 inline constexpr int CloseFailed = 1;
@@ -16,6 +18,9 @@ inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumericInput = 106;
 inline constexpr int DeviceError = 1117;
+// The name led to another file by the time the save was to replace it (a link or the file
+// swapped meanwhile): nothing was changed.
+inline constexpr int FileReplaced = 1006;
 // A system error without a code of its own is this plus its errno number: above every code
 // above, so that it can never read as one of them.
 inline constexpr int UnmappedBase = 10000;
@@ -35,6 +40,7 @@ class EInOutError : public std::runtime_error {
 // says why it is unconfirmed. Not an EInOutError: that one means the old file is still there.
 class EUnconfirmedSave : public std::runtime_error {
  public:
-  explicit EUnconfirmedSave(int Code);
+  EUnconfirmedSave(int Code, const TFileIdentity& New);
   int ErrorCode;
+  TFileIdentity Saved;  // the new file
 };

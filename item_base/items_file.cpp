@@ -1,6 +1,9 @@
 #include "item_base/items_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
 #include "item_base/posix_file.h"
+#include "item_base/taken_file.h"
 
 namespace {
 
@@ -55,13 +59,60 @@ int CodeOf(const TTransfer& Done, std::size_t Wanted, int ShortCode) {
   throw EInOutError(ErrnoToInOutCode(Errno, FolderExists));
 }
 
-// A fresh hidden name beside the file. It only has to differ from names already there: the
-// file is made under it exclusively, and a name that is taken is passed over.
-std::string TempNameFor(const std::string& Path) {
+TFileIdentity IdentityOfInfo(const struct stat& Info) {
+  return {.Exists = true,
+          .Device = static_cast<std::uint64_t>(Info.st_dev),
+          .Inode = static_cast<std::uint64_t>(Info.st_ino),
+          .Size = static_cast<std::uint64_t>(Info.st_size),
+          .ModifiedNs =
+              static_cast<std::int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
+}
+
+// Whether the name is a symbolic link itself (its target may be missing).
+bool IsLink(const std::string& FileName) {
+  struct stat Info {};
+  return ::lstat(FileName.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+}
+
+// The temporary files of a save beside the items file Name: ".<Name>.<process>-<n>.tmp", both
+// numbers in hexadecimal. One pattern, so that a save can tell every one left over by a save
+// that was killed.
+std::string TempNameFor(const std::string& Name) {
   static unsigned Counter = 0;
   char Suffix[40];
   std::snprintf(Suffix, sizeof Suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++Counter);
-  return "." + BaseNameOf(Path) + Suffix;
+  return "." + Name + Suffix;
+}
+
+bool IsTempNameFor(const std::string& Entry, const std::string& Name) {
+  const std::string Front = "." + Name + ".", Back = ".tmp";
+  if (Entry.size() <= Front.size() + Back.size() || !Entry.starts_with(Front) ||
+      !Entry.ends_with(Back))
+    return false;
+  const std::string Numbers = Entry.substr(Front.size(), Entry.size() - Front.size() - Back.size());
+  const auto Dash = Numbers.find('-');
+  const auto Hex = [](const std::string& Digits) {
+    return !Digits.empty() && Digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+  };
+  return Dash != std::string::npos && Hex(Numbers.substr(0, Dash)) && Hex(Numbers.substr(Dash + 1));
+}
+
+// Removes the temporary files beside the items file. Only a save that holds the file now named
+// alone may do this: every other save of it then either has not begun or will refuse, so each
+// such file is left over from a save that was killed. Best effort: one that cannot be removed
+// is no reason to fail the save.
+void RemoveLeftovers(const TFileHandle& Folder, const std::string& Name) {
+  const int Copy = ::fcntl(Folder.Fd(), F_DUPFD_CLOEXEC, 0);
+  if (Copy < 0) return;
+  DIR* const Listing = ::fdopendir(Copy);
+  if (Listing == nullptr) {
+    ::close(Copy);
+    return;
+  }
+  ::rewinddir(Listing);
+  while (const dirent* Entry = ::readdir(Listing))
+    if (IsTempNameFor(Entry->d_name, Name)) ::unlinkat(Folder.Fd(), Entry->d_name, 0);
+  ::closedir(Listing);
 }
 
 constexpr int NameAttempts = 100;
@@ -83,24 +134,45 @@ class TTempName {
   const TFileHandle& Folder_;
 };
 
-// Writes the whole table to File, gives it *Mode's permission bits when Mode is set, and
-// syncs it. Returns the code of the first failure, 0 when there is none.
-int Fill(const TFileHandle& File, const TItemTable& Table, const mode_t* Mode) {
-  if (Mode != nullptr && ::fchmod(File.Fd(), *Mode) != 0) return ErrnoToInOutCode(errno, true);
+// Gives the new file the old one's owner and group where the system lets us, then its
+// permission bits (in this order: a change of owner clears the set-user-ID bits). An ordinary
+// user may give a file only a group they belong to, and no other owner; what is refused stays
+// the saver's (EPERM, or EINVAL for an owner this system cannot name), and the save goes on.
+int KeepOwnerAndMode(const TFileHandle& File, const struct stat& Old) {
+  if (::fchown(File.Fd(), Old.st_uid, Old.st_gid) != 0) {
+    const int Errno = errno;
+    if (Errno != EPERM && Errno != EINVAL) return ErrnoToInOutCode(Errno, true);
+    if (::fchown(File.Fd(), static_cast<uid_t>(-1), Old.st_gid) != 0 && errno != EPERM &&
+        errno != EINVAL)
+      return ErrnoToInOutCode(errno, true);
+  }
+  return ::fchmod(File.Fd(), Old.st_mode & 07777) == 0 ? 0 : ErrnoToInOutCode(errno, true);
+}
+
+// Writes the whole table to File, gives it the old file's owner and bits when there is one,
+// syncs it and takes its identity. Returns the code of the first failure, 0 when there is none.
+int Fill(const TFileHandle& File, const TItemTable& Table, const struct stat* Old,
+         TFileIdentity& New) {
+  if (Old != nullptr)
+    if (const int Code = KeepOwnerAndMode(File, *Old); Code != 0) return Code;
   const std::size_t Wanted = sizeof Table;
   const int Code = CodeOf(WriteFully(File, Table.data(), Wanted), Wanted, InOutCode::DiskFull);
   if (Code != 0) return Code;
-  return Sync(File) ? 0 : ErrnoToInOutCode(errno, true);
+  if (!Sync(File)) return ErrnoToInOutCode(errno, true);
+  struct stat Info {};
+  if (::fstat(File.Fd(), &Info) != 0) return ErrnoToInOutCode(errno, true);
+  New = IdentityOfInfo(Info);
+  return 0;
 }
 
-// Gives the unnamed File a fresh temporary name beside Path. False when the system offers no
+// Gives the unnamed File a fresh temporary name beside Name. False when the system offers no
 // way to name it (no /proc).
-bool NameUnnamed(const TFileHandle& File, const TFileHandle& Folder, const std::string& Path,
+bool NameUnnamed(const TFileHandle& File, const TFileHandle& Folder, const std::string& Name,
                  TTempName& Temp) {
   for (int Attempt = 0; Attempt < NameAttempts; ++Attempt) {
-    const std::string Name = TempNameFor(Path);
-    if (LinkUnnamed(File, Folder, Name)) {
-      Temp.Name = Name;
+    const std::string Candidate = TempNameFor(Name);
+    if (LinkUnnamed(File, Folder, Candidate)) {
+      Temp.Name = Candidate;
       return true;
     }
     const int Errno = errno;
@@ -110,14 +182,14 @@ bool NameUnnamed(const TFileHandle& File, const TFileHandle& Folder, const std::
   throw EInOutError(ErrnoToInOutCode(EEXIST, true));
 }
 
-// A new file under a fresh temporary name beside Path, made exclusively and without following
+// A new file under a fresh temporary name beside Name, made exclusively and without following
 // links, so that nothing planted there (a link, another file) is ever opened.
-TFileHandle CreateNamed(const TFileHandle& Folder, const std::string& Path, TTempName& Temp) {
+TFileHandle CreateNamed(const TFileHandle& Folder, const std::string& Name, TTempName& Temp) {
   for (int Attempt = 0; Attempt < NameAttempts; ++Attempt) {
-    const std::string Name = TempNameFor(Path);
-    TFileHandle File = OpenIn(Folder, Name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    const std::string Candidate = TempNameFor(Name);
+    TFileHandle File = OpenIn(Folder, Candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
     if (File.IsOpen()) {
-      Temp.Name = Name;
+      Temp.Name = Candidate;
       return File;
     }
     const int Errno = errno;
@@ -126,174 +198,302 @@ TFileHandle CreateNamed(const TFileHandle& Folder, const std::string& Path, TTem
   throw EInOutError(ErrnoToInOutCode(EEXIST, true));
 }
 
-// Writes the table to a new file in Folder, beside Path, synced and closed, and names it with
-// Temp. The file is written unnamed and named only once complete, so that a save killed on the
-// way leaves nothing behind; where the file system has no unnamed files, or the system no way
-// to name one, it is named from the start.
-void WriteNewFile(const TFileHandle& Folder, const std::string& Path, const TItemTable& Table,
-                  const mode_t* Mode, TTempName& Temp) {
+// Writes the table to a new file in Folder, beside Name, synced and closed, names it with
+// Temp and returns its identity. The file is written unnamed and named only once complete, so
+// that a save killed on the way leaves nothing behind; where the file system has no unnamed
+// files, or the system no way to name one, it is named from the start.
+TFileIdentity WriteNewFile(const TFileHandle& Folder, const std::string& Name,
+                           const TItemTable& Table, const struct stat* Old, TTempName& Temp) {
+  TFileIdentity New;
   TFileHandle File = OpenIn(Folder, ".", O_TMPFILE | O_WRONLY, 0666);
   if (File.IsOpen()) {
-    const int Code = Fill(File, Table, Mode);
-    if (Code != 0 || NameUnnamed(File, Folder, Path, Temp)) return Finish(File, Code);
+    const int Code = Fill(File, Table, Old, New);
+    if (Code != 0 || NameUnnamed(File, Folder, Name, Temp)) {
+      Finish(File, Code);
+      return New;
+    }
   } else if (const int Errno = errno; !NoUnnamedFiles(Errno)) {
     throw EInOutError(ErrnoToInOutCode(Errno, true));
   }
-  File = CreateNamed(Folder, Path, Temp);
-  Finish(File, Fill(File, Table, Mode));
+  File = CreateNamed(Folder, Name, Temp);
+  Finish(File, Fill(File, Table, Old, New));
+  return New;
+}
+
+// Whether the name in the folder is still the file that was taken, itself and not a link to it.
+bool StillNamed(const TTakenFile& Taken) {
+  struct stat Now {};
+  return ::fstatat(Taken.Folder.Fd(), Taken.Name.c_str(), &Now, AT_SYMLINK_NOFOLLOW) == 0 &&
+         Now.st_dev == Taken.Info.st_dev && Now.st_ino == Taken.Info.st_ino;
+}
+
+// Puts the new file in the taken file's place: over it only while the name still leads to it,
+// and where there was none only while there still is none. Anything else is another program's
+// doing (or a link swapped under the save), and is left alone.
+void Replace(const TTakenFile& Taken, const std::string& Temp) {
+  const int Folder = Taken.Folder.Fd();
+  const char* const Name = Taken.Name.c_str();
+  int Result;
+  if (Taken.File.IsOpen()) {
+    if (!StillNamed(Taken)) throw EInOutError(InOutCode::FileReplaced);
+    Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
+  } else {
+    Result = RetryInterrupted(
+        [&] { return ::renameat2(Folder, Temp.c_str(), Folder, Name, RENAME_NOREPLACE); });
+    if (Result != 0 && errno == EINVAL) {  // a file system that cannot refuse to replace
+      struct stat Info {};
+      if (::fstatat(Folder, Name, &Info, AT_SYMLINK_NOFOLLOW) == 0)
+        errno = EEXIST;
+      else
+        Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
+    }
+  }
+  if (Result == 0) return;
+  if (errno == EEXIST) throw EInOutError(InOutCode::FileReplaced);
+  throw EInOutError(ErrnoToInOutCode(errno, true));
 }
 
 // The rename has put the new file in place; what is left is to make the change to the folder
 // durable. A file system that does not sync folders says so, and then there is nothing to
 // wait for; any other failure leaves the save done but unconfirmed.
-void ConfirmSaved(const TFileHandle& Folder) {
+void ConfirmSaved(const TFileHandle& Folder, const TFileIdentity& New) {
   if (Sync(Folder)) return;
   const int Errno = errno;
   if (Errno == EINVAL || Errno == EROFS || Errno == EOPNOTSUPP) return;
-  throw EUnconfirmedSave(ErrnoToInOutCode(Errno, true));
+  throw EUnconfirmedSave(ErrnoToInOutCode(Errno, true), New);
 }
 
-// Both saves: the file taken (opened through its links, locked, checked to be a regular file)
-// and its folder opened before anything changes; the new file written beside it, renamed over
-// it, and the folder synced.
-void Save(const TItemTable& Table, const std::string& FileName, bool Alone) {
-  std::string Path = NativeFileName(FileName);
-  TFileHandle Present = OpenThroughLinks(Path, O_RDWR | ProbeFlags);
-  mode_t Mode = 0;
-  if (Present.IsOpen()) {
-    struct stat Info {};
-    if (!TryLock(Present, Alone)) RefuseTaking(Alone, errno, FileName, true);
-    if (::fstat(Present.Fd(), &Info) != 0) throw EInOutError(ErrnoToInOutCode(errno, true));
-    if (!S_ISREG(Info.st_mode)) throw EInOutError(InOutCode::AccessDenied);
-    Mode = Info.st_mode & 07777;
-  } else if (const int Errno = errno; Errno != ENOENT) {
-    // A folder or a socket under the file's name: no regular file, refused as any other kind.
-    if (Errno == EISDIR || Errno == ENXIO) throw EInOutError(InOutCode::AccessDenied);
-    RefuseTaking(Alone, Errno, FileName, true);
-  }
-
-  // Opened before the rename: a folder that cannot be opened to be synced fails the save while
-  // the old file is still in place.
-  TFileHandle Folder = OpenFile(FolderOf(Path), O_RDONLY | O_DIRECTORY);
-  if (!Folder.IsOpen()) {
+// Where there is no file, the folder it is to be made in, opened before anything changes: a
+// folder that cannot be opened to be synced fails the save while nothing has changed.
+void TakeMissing(TTakenFile& Taken, bool Alone) {
+  Taken.Folder = OpenFile(FolderOf(Taken.FileName), O_RDONLY | O_DIRECTORY);
+  if (!Taken.Folder.IsOpen()) {
     const int Errno = errno;
-    if (Errno == ENOENT) RefuseTaking(Alone, Errno, FileName, false);
+    if (Errno == ENOENT) RefuseTaking(Alone, Errno, Taken.FileName, false);
     throw EInOutError(ErrnoToInOutCode(Errno, true));
   }
-
-  TTempName Temp(Folder);
-  WriteNewFile(Folder, Path, Table, Present.IsOpen() ? &Mode : nullptr, Temp);
-  const std::string Name = BaseNameOf(Path);
-  if (RetryInterrupted([&] {
-        return ::renameat(Folder.Fd(), Temp.Name.c_str(), Folder.Fd(), Name.c_str());
-      }) != 0)
-    throw EInOutError(ErrnoToInOutCode(errno, true));
-  Temp.Keep();
-  ConfirmSaved(Folder);
+  Taken.Name = BaseNameOf(Taken.FileName);
 }
 
+// The real path of the open file: the one the kernel reached, links resolved. Without /proc
+// the name is resolved once more; the check that the name still leads to the opened file
+// makes up for the difference.
+std::string RealPathOf(const TTakenFile& Taken) {
+  std::string Real = PathOfOpenFile(Taken.File);
+  if (!Real.empty()) return Real;
+  const std::unique_ptr<char, decltype(&::free)> Resolved(
+      ::realpath(Taken.FileName.c_str(), nullptr), &::free);
+  if (Resolved == nullptr) throw EInOutError(ErrnoToInOutCode(errno, true));
+  return Resolved.get();
+}
+
+// Attempts at taking a file that another program keeps replacing under our hands.
+constexpr int TakeAttempts = 3;
+
 // Empties a file opened for it: locked alone first, checked to be a regular file, then
-// truncated.
-void Empty(const TFileHandle& File, const std::string& FileName) {
+// truncated. Returns its identity once empty.
+TFileIdentity Empty(const TFileHandle& File, const std::string& FileName) {
   struct stat Info {};
   if (!TryLock(File, true) || ::fstat(File.Fd(), &Info) != 0) ThrowCreate(errno, FileName);
   if (!S_ISREG(Info.st_mode)) ThrowCreate(EACCES, FileName);
-  if (RetryInterrupted([&] { return ::ftruncate(File.Fd(), 0); }) != 0)
+  if (RetryInterrupted([&] { return ::ftruncate(File.Fd(), 0); }) != 0 ||
+      ::fstat(File.Fd(), &Info) != 0)
     ThrowCreate(errno, FileName);
+  return IdentityOfInfo(Info);
 }
 
 // Creates Path as an empty file that is already locked alone when it appears: made unnamed,
 // locked, then named, so that a refused lock leaves nothing behind. Without unnamed files it is
-// created, locked, and removed again if the lock is refused. False when another program made
+// created, locked, and removed again if the lock is refused. Empty when another program made
 // the file meanwhile.
-bool CreateEmpty(const std::string& Path, const std::string& FileName) {
+std::optional<TFileIdentity> CreateEmpty(const std::string& Path) {
   const TFileHandle Folder = OpenFile(FolderOf(Path), O_PATH | O_DIRECTORY);
-  if (!Folder.IsOpen()) ThrowCreate(errno, FileName);
+  if (!Folder.IsOpen()) ThrowCreate(errno, Path);
   const std::string Name = BaseNameOf(Path);
+  const auto Made = [&](const TFileHandle& File) -> TFileIdentity {
+    struct stat Info {};
+    if (::fstat(File.Fd(), &Info) != 0) ThrowCreate(errno, Path);
+    return IdentityOfInfo(Info);
+  };
   TFileHandle File = OpenIn(Folder, ".", O_TMPFILE | O_RDWR, 0666);
   if (File.IsOpen()) {
-    if (!TryLock(File, true)) ThrowCreate(errno, FileName);
-    if (LinkUnnamed(File, Folder, Name)) return true;
+    if (!TryLock(File, true)) ThrowCreate(errno, Path);
+    if (LinkUnnamed(File, Folder, Name)) return Made(File);
     const int Errno = errno;
-    if (Errno == EEXIST) return false;
-    if (Errno != ENOENT) ThrowCreate(Errno, FileName);
+    if (Errno == EEXIST) return std::nullopt;
+    if (Errno != ENOENT) ThrowCreate(Errno, Path);
   } else if (const int Errno = errno; !NoUnnamedFiles(Errno)) {
-    ThrowCreate(Errno, FileName);
+    ThrowCreate(Errno, Path);
   }
   File = OpenIn(Folder, Name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
   if (!File.IsOpen()) {
     const int Errno = errno;
-    if (Errno == EEXIST) return false;
-    ThrowCreate(Errno, FileName);
+    if (Errno == EEXIST) return std::nullopt;
+    ThrowCreate(Errno, Path);
   }
   if (!TryLock(File, true)) {
     const int Errno = errno;
     ::unlinkat(Folder.Fd(), Name.c_str(), 0);
-    ThrowCreate(Errno, FileName);
+    ThrowCreate(Errno, Path);
   }
-  return true;
+  return Made(File);
 }
 
-// Both loads: open, share-lock, check the kind, one read of all whole records. Returns the
-// file's size.
-std::uint64_t Load(TItemTable& Table, const std::string& FileName, int Access) {
-  const std::string Path = NativeFileName(FileName);
-  TFileHandle File = OpenFile(Path, Access | ProbeFlags);
-  if (!File.IsOpen()) ThrowInOut(errno, Path);
-  struct stat Info {};
-  if (!TryLock(File, false) || ::fstat(File.Fd(), &Info) != 0)
-    Finish(File, ErrnoToInOutCode(errno, true));
-  if (!S_ISREG(Info.st_mode)) Finish(File, InOutCode::AccessDenied);
-
+// Reads the whole records of an open regular file from its start into the table. Returns the
+// code of a failure, 0 when there is none; the whole records read reach the table either way.
+int ReadRecords(TItemTable& Table, const TFileHandle& File, const struct stat& Info) {
   const std::size_t Records = std::min<std::size_t>(Info.st_size / RecordSize, Table.size());
   // Left uninitialised: only the whole records read are copied out of it.
   const std::unique_ptr<TItem[]> Scratch(new TItem[Records]);
   const std::size_t Wanted = Records * RecordSize;
   const TTransfer Done = ReadFully(File, Scratch.get(), Wanted);
-  // Only whole records reach the table.
   std::copy_n(Scratch.get(), Done.Bytes / RecordSize, Table.begin());
-  Finish(File, CodeOf(Done, Wanted, InOutCode::ReadBeyondEnd));
-  return static_cast<std::uint64_t>(Info.st_size);
+  return CodeOf(Done, Wanted, InOutCode::ReadBeyondEnd);
+}
+
+// Both loads: open (the kernel following links), share-lock, check the kind, one read of all
+// whole records. Returns the identity of the file read, and gives it to Seen once it is known.
+TFileIdentity Load(TItemTable& Table, const std::string& FileName, int Access,
+                   TFileIdentity* Seen) {
+  if (Seen != nullptr) *Seen = {};
+  TFileHandle File = OpenFile(FileName, Access | ProbeFlags);
+  if (!File.IsOpen()) ThrowInOut(errno, FileName);
+  struct stat Info {};
+  if (!TryLock(File, false) || ::fstat(File.Fd(), &Info) != 0)
+    Finish(File, ErrnoToInOutCode(errno, true));
+  if (!S_ISREG(Info.st_mode)) Finish(File, InOutCode::AccessDenied);
+  if (Seen != nullptr) *Seen = IdentityOfInfo(Info);
+  Finish(File, ReadRecords(Table, File, Info));
+  return IdentityOfInfo(Info);
 }
 
 }  // namespace
 
-std::string NativeFileName(std::string_view FileName) {
-  std::string Native(FileName);
-  std::replace(Native.begin(), Native.end(), '\\', '/');
-  return Native;
+TTakenFile::~TTakenFile() {
+  // Only while it is still the empty file made here, under the same name.
+  struct stat Now {};
+  if (Created && Folder.IsOpen() && StillNamed(*this) && ::fstat(File.Fd(), &Now) == 0 &&
+      Now.st_size == 0)
+    ::unlinkat(Folder.Fd(), Name.c_str(), 0);
+}
+
+void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
+  Taken.FileName = FileName;
+  for (int Attempt = 1;; ++Attempt) {
+    Taken.Created = false;
+    Taken.Folder = TFileHandle();
+    // The kernel follows the links, so that its rules for them (fs.protected_symlinks) apply.
+    Taken.File = OpenFile(FileName, O_RDWR | ProbeFlags);
+    if (!Taken.File.IsOpen()) {
+      const int Errno = errno;
+      // A folder or a socket under the file's name: no regular file, refused as any other kind.
+      if (Errno == EISDIR || Errno == ENXIO) throw EInOutError(InOutCode::AccessDenied);
+      if (Errno != ENOENT) RefuseTaking(Alone, Errno, FileName, true);
+      if (!IsLink(FileName)) return TakeMissing(Taken, Alone);
+      // A link to a missing file: the kernel makes the file it leads to, as it opens one.
+      Taken.File = OpenFile(FileName, O_RDWR | O_CREAT | ProbeFlags, 0666);
+      if (!Taken.File.IsOpen()) {
+        const int Failure = errno;
+        if (Failure == EISDIR || Failure == ENXIO) throw EInOutError(InOutCode::AccessDenied);
+        RefuseTaking(Alone, Failure, FileName, Failure != ENOENT);
+      }
+      Taken.Created = true;
+    }
+    if (!TryLock(Taken.File, true)) RefuseTaking(Alone, errno, FileName, true);
+    if (::fstat(Taken.File.Fd(), &Taken.Info) != 0)
+      throw EInOutError(ErrnoToInOutCode(errno, true));
+    if (!S_ISREG(Taken.Info.st_mode)) throw EInOutError(InOutCode::AccessDenied);
+
+    const std::string Real = RealPathOf(Taken);
+    Taken.Folder = OpenFile(FolderOf(Real), O_RDONLY | O_DIRECTORY);
+    if (!Taken.Folder.IsOpen()) throw EInOutError(ErrnoToInOutCode(errno, true));
+    Taken.Name = BaseNameOf(Real);
+    // Replaced between the open and the lock: the lock is on a file no longer named, so try
+    // again with the one that is.
+    if (StillNamed(Taken)) return;
+    if (Attempt == TakeAttempts) throw EInOutError(InOutCode::FileReplaced);
+  }
+}
+
+TFileIdentity IdentityOf(const TTakenFile& Taken) {
+  if (!Taken.File.IsOpen() || Taken.Created) return {};
+  return IdentityOfInfo(Taken.Info);
+}
+
+TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
+                        const std::optional<TFileIdentity>& Expected) {
+  // A missing file is no change: there is nothing to write over.
+  if (const TFileIdentity Found = IdentityOf(Taken); Expected && Found.Exists && Found != *Expected)
+    throw EFileChanged(Found);
+  const bool Present = Taken.File.IsOpen();
+  if (Present) RemoveLeftovers(Taken.Folder, Taken.Name);
+  TTempName Temp(Taken.Folder);
+  const TFileIdentity New =
+      WriteNewFile(Taken.Folder, Taken.Name, Table, Present ? &Taken.Info : nullptr, Temp);
+  Replace(Taken, Temp.Name);
+  Temp.Keep();
+  Taken.Created = false;
+  ConfirmSaved(Taken.Folder, New);
+  return New;
+}
+
+std::uint64_t LoadTaken(TTakenFile& Taken, TItemTable& Table) {
+  if (!Taken.File.IsOpen()) return 0;
+  if (::lseek(Taken.File.Fd(), 0, SEEK_SET) != 0 || ::fstat(Taken.File.Fd(), &Taken.Info) != 0)
+    throw EInOutError(ErrnoToInOutCode(errno, true));
+  if (const int Code = ReadRecords(Table, Taken.File, Taken.Info); Code != 0)
+    throw EInOutError(Code);
+  return static_cast<std::uint64_t>(Taken.Info.st_size);
 }
 
 std::string FullPathOf(std::string_view FileName) {
-  return std::filesystem::absolute(NativeFileName(FileName)).string();
+  return std::filesystem::absolute(std::string(FileName)).string();
 }
 
-void ReadFromFile(TItemTable& Table, const std::string& FileName) {
+std::optional<TFileIdentity> CurrentIdentity(const std::string& FileName) {
+  struct stat Info {};
+  if (::stat(FileName.c_str(), &Info) == 0) return IdentityOfInfo(Info);
+  if (errno == ENOENT) return TFileIdentity{};
+  return std::nullopt;
+}
+
+void ReadFromFile(TItemTable& Table, const std::string& FileName, TFileIdentity* Seen) {
   // Opened for writing too: a file that may not be written is not loaded.
-  Load(Table, FileName, O_RDWR);
+  Load(Table, FileName, O_RDWR, Seen);
 }
 
 std::uint64_t ReadFromFileReadOnly(TItemTable& Table, const std::string& FileName) {
-  return Load(Table, FileName, O_RDONLY);
+  return Load(Table, FileName, O_RDONLY, nullptr).Size;
 }
 
-void WriteToFile(const TItemTable& Table, const std::string& FileName) {
-  Save(Table, FileName, false);
+TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName) {
+  TTakenFile Taken;
+  TakeFile(Taken, FileName, false);
+  return SaveTaken(Taken, Table, std::nullopt);
 }
 
-void WriteToFileAlone(const TItemTable& Table, const std::string& FileName) {
-  Save(Table, FileName, true);
+TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileName,
+                               const std::optional<TFileIdentity>& Expected) {
+  TTakenFile Taken;
+  TakeFile(Taken, FileName, true);
+  return SaveTaken(Taken, Table, Expected);
 }
 
-void MakeFileEmpty(const std::string& FileName) {
-  std::string Path = NativeFileName(FileName);
+TFileIdentity MakeFileEmpty(const std::string& FileName) {
   // Twice at most: a file that another program makes while a missing one is being created is
   // emptied in the second round.
   for (int Round = 0; Round < 2; ++Round) {
-    const TFileHandle File = OpenThroughLinks(Path, O_RDWR | ProbeFlags);
+    // The kernel follows the links, so that its rules for them apply.
+    TFileHandle File = OpenFile(FileName, O_RDWR | ProbeFlags);
     if (File.IsOpen()) return Empty(File, FileName);
     if (const int Errno = errno; Errno != ENOENT) ThrowCreate(Errno, FileName);
-    if (CreateEmpty(Path, FileName)) return;
+    if (IsLink(FileName)) {
+      // A link to a missing file: the kernel makes the file it leads to.
+      File = OpenFile(FileName, O_RDWR | O_CREAT | ProbeFlags, 0666);
+      if (!File.IsOpen()) ThrowCreate(errno, FileName);
+      return Empty(File, FileName);
+    }
+    if (const auto Made = CreateEmpty(FileName)) return *Made;
   }
   ThrowCreate(EEXIST, FileName);
 }

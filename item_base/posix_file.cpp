@@ -97,27 +97,16 @@ TFileHandle OpenIn(const TFileHandle& Folder, const std::string& Name, int Flags
       [&] { return FileSeam.OpenAt(Folder.Fd(), Name.c_str(), Flags | O_CLOEXEC, Mode); }));
 }
 
-TFileHandle OpenThroughLinks(std::string& Path, int Flags, unsigned Mode) {
-  for (int Links = 0;; ++Links) {
-    TFileHandle File = OpenFile(Path, Flags | O_NOFOLLOW, Mode);
-    if (File.IsOpen() || errno != ELOOP || Links == 40) return File;
-    char Target[PATH_MAX];
-    const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target);
-    // Not a link itself: the loop lies in a folder on the way, and ELOOP stands.
-    if (Length < 0) {
-      errno = ELOOP;
-      return File;
-    }
-    if (static_cast<std::size_t>(Length) == sizeof Target) {
-      errno = ENAMETOOLONG;
-      return File;
-    }
-    const std::string Next(Target, static_cast<std::size_t>(Length));
-    // A relative target is taken from the link's own folder.
-    const std::string Folder = FolderOf(Path);
-    Path =
-        Next.starts_with('/') || Path.find('/') == std::string::npos ? Next : Folder + "/" + Next;
+std::string PathOfOpenFile(const TFileHandle& File) {
+  const std::string Self = "/proc/self/fd/" + std::to_string(File.Fd());
+  char Target[PATH_MAX];
+  const ssize_t Length = ::readlink(Self.c_str(), Target, sizeof Target);
+  if (Length <= 0) return {};
+  if (static_cast<std::size_t>(Length) == sizeof Target || Target[0] != '/') {
+    errno = ENAMETOOLONG;  // cut short, or a file that is not in a folder at all
+    return {};
   }
+  return std::string(Target, static_cast<std::size_t>(Length));
 }
 
 bool TryLock(const TFileHandle& File, bool Exclusive) {

@@ -64,11 +64,9 @@ TFileHandle OpenFile(const std::string& FileName, int Flags, unsigned Mode = 0);
 TFileHandle OpenIn(const TFileHandle& Folder, const std::string& Name, int Flags,
                    unsigned Mode = 0);
 
-// Opens a file with O_NOFOLLOW, following symbolic links one at a time itself, so that Path
-// ends as the name of the file that is not a link: the one a save must replace. A link to a
-// missing file leaves Path at the missing file and errno ENOENT. More than 40 links, as the
-// system allows in a path, fail with ELOOP.
-TFileHandle OpenThroughLinks(std::string& Path, int Flags, unsigned Mode = 0);
+// The path the kernel reached an open file by, with no link in it (read from /proc/self/fd);
+// empty, with errno set, when there is no /proc or the file has no name any more.
+std::string PathOfOpenFile(const TFileHandle& File);
 
 // Takes an advisory lock without waiting; false, with errno set, when it cannot.
 bool TryLock(const TFileHandle& File, bool Exclusive);

@@ -10,6 +10,7 @@
 #include "tests/form_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/seam_guard.h"
+#include "ui/question_box.h"
 
 using namespace user;
 
@@ -324,4 +325,121 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
   }
   std::filesystem::permissions(ItemsFile, std::filesystem::perms(0644));
   ExpectASecondSaveWritesTheBase();
+}
+
+// Saves the items as another program does: a new file renamed over the old one.
+void SaveAsAnotherProgram(const std::vector<TItem>& Items) {
+  WriteBytes("data/other.dat", FileOf(Items));
+  ASSERT_EQ(::rename("data/other.dat", "data/vdmitems.dat"), 0);
+}
+
+// Another program saved the base while the window was open: the window's save asks first, and
+// only a yes writes over the other program's work.
+class ChangedFileTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    QuestionBoxHook = [this](const QString& Text, const QStringList& Captions) {
+      Questions.push_back(Text);
+      EXPECT_EQ(Captions, QStringList({"Отмена", "Записать поверх"}));
+      const int Answer = Answers.empty() ? 0 : Answers.front();
+      if (!Answers.empty()) Answers.erase(Answers.begin());
+      return Answer;
+    };
+  }
+  void TearDown() override {
+    QuestionBoxHook = nullptr;
+    CommandTest::TearDown();
+  }
+
+  static constexpr int Cancel = 0, Overwrite = 1;
+  const QString Question =
+      "Файл изменён другой программой после того, как был прочитан. Записать поверх?";
+  std::vector<QString> Questions;
+  std::vector<int> Answers;
+};
+
+TEST_F(ChangedFileTest, CancelKeepsTheOtherProgramsFileTheTableAndTheListing) {
+  const struct {
+    const char* What;
+    bool PresentAtStart;
+    std::function<void()> Change;
+  } Cases[] = {
+      {"replaced", true, [] { SaveAsAnotherProgram(Letters("XYZ")); }},
+      {"made after a start that found none", false, [] { SaveAsAnotherProgram(Letters("XYZ")); }},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(ItemsFile);
+    if (C.PresentAtStart) WriteItemsFile(Letters("AB"));
+    Questions.clear();
+    TForm1& F = Restart();
+    Messages.clear();  // a start without a file says so
+    TypeInto(F.EName, "Меч");
+    Click(F.BAddItem);
+    const QString Listing = F.Memo1->toPlainText();
+    const QStringList Entries = SelectorEntries();
+    const TItemTable Table = ItemTable;
+    C.Change();
+    const bool Present = Exists(ItemsFile);
+    const std::string Theirs = ItemsFileBytes();
+
+    Answers = {Cancel};
+    Click(F.BWtite);
+    EXPECT_EQ(Questions, std::vector<QString>{Question});
+    EXPECT_EQ(Exists(ItemsFile), Present);
+    EXPECT_EQ(ItemsFileBytes(), Theirs);
+    EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+    EXPECT_EQ(SelectorEntries(), Entries);
+    EXPECT_EQ(std::memcmp(ItemTable.data(), Table.data(), sizeof Table), 0);
+
+    Answers = {Overwrite};
+    Click(F.BWtite);
+    EXPECT_EQ(Questions.size(), 2u);
+    const TBytes Ours = ReadBytes(ItemsFile);
+    EXPECT_EQ(Ours.size(), FullFileSize);
+    EXPECT_EQ(std::memcmp(Ours.data(), Table.data(), sizeof Table), 0);
+    EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+    EXPECT_EQ(Messages, std::vector<QString>{});
+
+    // After its own save the window knows the file again: no question.
+    Click(F.BWtite);
+    EXPECT_EQ(Questions.size(), 2u);
+  }
+}
+
+// A removed file is no change: there is nothing to write over, and the save makes it anew.
+TEST_F(ChangedFileTest, NoQuestionWithoutAChangeAfterARemovalOrAfterAReload) {
+  TForm1& F = StartWith(Letters("AB"));
+  Click(F.BWtite);
+  std::filesystem::remove(ItemsFile);
+  Click(F.BWtite);
+  EXPECT_EQ(Questions, std::vector<QString>{});
+  EXPECT_EQ(ItemsFileBytes().size(), FullFileSize);
+  SaveAsAnotherProgram(Letters("XYZ"));
+  F.BReadClick();  // the hidden reload reads what is there now
+  Click(F.BWtite);
+  EXPECT_EQ(Questions, std::vector<QString>{});
+  EXPECT_EQ(ItemsFileBytes().size(), FullFileSize);
+  EXPECT_EQ(ItemsFileBytes().substr(0, 3 * 44), BytesOf(Letters("XYZ")));
+}
+
+// A change in the instant between the window's look and its save's lock is asked about too.
+TEST_F(ChangedFileTest, AChangeJustBeforeTheSaveTakesTheFileIsAskedAbout) {
+  TForm1& F = StartWith(Letters("AB"));
+  const TSeamGuard Seam;
+  FileSeam.Flock = [](int Fd, int How) {
+    if (How & LOCK_EX) {
+      FileSeam.Flock = ::flock;
+      SaveAsAnotherProgram(Letters("XYZ"));
+    }
+    return ::flock(Fd, How);
+  };
+  Answers = {Cancel};
+  const QString Listing = F.Memo1->toPlainText();
+  Click(F.BWtite);
+  EXPECT_EQ(Questions, std::vector<QString>{Question});
+  EXPECT_EQ(ItemsFileBytes(), BytesOf(Letters("XYZ")));
+  EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+  EXPECT_EQ(Messages, std::vector<QString>{});
 }

@@ -1,5 +1,6 @@
 // A fresh working folder with an items file built byte by byte, the error box swapped for a
-// recorder, and the window started there as the program starts it.
+// recorder, the question box for a recorder that gives the answers a test chose, and the window
+// started there as the program starts it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +29,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/Uit.h"
 #include "ui/error_box.h"
+#include "ui/question_box.h"
 
 using namespace test_support;
 
@@ -44,12 +48,22 @@ class FormTest : public testing::Test {
       Messages.push_back(Text);
       WindowShownAtError.push_back(Form && Form->isVisible());
     };
+    QuestionBoxHook = [this](const QString& Text, const QStringList& Captions) {
+      Questions.push_back(Text);
+      QuestionAnswers.push_back(Captions);
+      if (Answers.empty()) return int(Captions.size()) - 1;  // as Escape answers
+      const QString Answer = Answers.front();
+      Answers.pop_front();
+      EXPECT_TRUE(Captions.contains(Answer)) << Answer.toStdString();
+      return std::max(0, int(Captions.indexOf(Answer)));
+    };
     ItemTable = {};  // as at program start
   }
 
   void TearDown() override {
     Form.reset();
     ErrorBoxHook = nullptr;
+    QuestionBoxHook = nullptr;
     Here_.reset();
   }
 
@@ -96,6 +110,11 @@ class FormTest : public testing::Test {
   std::unique_ptr<TForm1> Form;
   std::vector<QString> Messages;
   std::vector<bool> WindowShownAtError;
+  // The questions asked and the answers each offered; the captions of the answers to give, in
+  // order; beyond them a question gets its last answer, as Escape gives it.
+  std::vector<QString> Questions;
+  std::vector<QStringList> QuestionAnswers;
+  std::deque<QString> Answers;
 
  private:
   TTempFolder Folder_;

@@ -24,7 +24,9 @@ struct ControlRow {
   QString Text;
   bool Visible;
   bool Enabled;
-  QString SpokenName;  // what assistive tools call it: its caption, or a name of its own
+  // What assistive tools call it: its caption, or a name of its own; a drop-down list is called
+  // by its chosen entry, and this is what it is for, its description.
+  QString SpokenName;
 };
 
 // A designed rectangle at the window's layout scale.
@@ -85,10 +87,13 @@ TEST_F(FormTest, ControlsStartWithTheirDesignedPlaceTextAndState) {
     EXPECT_EQ(Control->isEnabled(), Row.Enabled);
     QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Control);
     ASSERT_NE(Spoken, nullptr);
-    EXPECT_EQ(Spoken->text(QAccessible::Name), Row.SpokenName);
     if (qobject_cast<QComboBox*>(Control)) {
       EXPECT_EQ(Spoken->role(), QAccessible::ComboBox);
+      EXPECT_EQ(Spoken->text(QAccessible::Name), Row.Text) << "the chosen entry";
       EXPECT_EQ(Spoken->text(QAccessible::Value), Row.Text) << "the chosen entry";
+      EXPECT_EQ(Spoken->text(QAccessible::Description), Row.SpokenName) << "what it is for";
+    } else {
+      EXPECT_EQ(Spoken->text(QAccessible::Name), Row.SpokenName);
     }
     Names << Control->objectName();
   }

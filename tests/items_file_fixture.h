@@ -104,12 +104,24 @@ inline std::string CreateFailure(const std::string& FullPath, const std::string&
   return "EFCreateError: Cannot create file \"" + FullPath + "\". " + Reason;
 }
 
+inline TFileIdentity WriteAlone(const TItemTable& Table, const std::string& FileName) {
+  return WriteToFileAlone(Table, FileName);
+}
+
+// The two saves, to run one case through each.
+inline TFileIdentity (*const BothSaves[])(const TItemTable&, const std::string&) = {WriteToFile,
+                                                                                    WriteAlone};
+
 // A test's own folder with the items file's path in it.
 class ItemsFileTest : public ::testing::Test {
  protected:
   // Everything in the folder should be the items file alone: no temp file left behind.
   void ExpectOnlyTheItemsFile() const {
     EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"vdmitems.dat"});
+  }
+  // The same, where the items file itself may be missing.
+  void ExpectOnlyTheItemsFileIfAny() const {
+    for (const std::string& Name : Folder.Entries()) EXPECT_EQ(Name, "vdmitems.dat");
   }
 
   TTempFolder Folder;

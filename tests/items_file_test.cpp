@@ -3,6 +3,7 @@
 // the system cannot be made to fail on demand, through the file seam.
 #include "tests/items_file_fixture.h"
 
+#include "item_base/held_items_file.h"
 #include "item_base/posix_file.h"
 
 #include <array>
@@ -221,24 +222,6 @@ TEST_F(ItemsFileTest, WriteGoesToANewFileBesideTheItemsFileNamedOnlyWhenComplete
   }
 }
 
-TEST_F(ItemsFileTest, DataFileNameIsFoundRelativeToTheCurrentFolder) {
-  EXPECT_EQ(NativeFileName(DataFileName), "data/vdmitems.dat");
-  EXPECT_EQ(NativeFileName("a\\b\\c.dat"), "a/b/c.dat");
-  EXPECT_EQ(NativeFileName("/already/native"), "/already/native");
-  EXPECT_EQ(NativeFileName(""), "");
-
-  std::filesystem::create_directory(Folder / "data");
-  TCurrentFolder Here(Folder.Path);
-  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
-  ASSERT_EQ(Outcome([&] { WriteToFile(Table, std::string(DataFileName)); }), "ok");
-  EXPECT_TRUE(SameBytes(ReadBytes(Folder / "data/vdmitems.dat"), TableBytes(Table)));
-  EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"data"});
-
-  TItemTable Back = TableBefore();
-  ASSERT_EQ(Outcome([&] { ReadFromFile(Back, std::string(DataFileName)); }), "ok");
-  EXPECT_TRUE(SameBytes(TableBytes(Back), TableBytes(Table)));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Failures of loading and saving. A failed save must leave the file as it was and nothing
 // else in the folder.
@@ -264,31 +247,32 @@ TEST_F(ItemsFileTest, MissingFileOrFolder) {
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     const std::string Name = Folder / C.Name;
-    EXPECT_EQ(Outcome([&] { C.Save ? WriteToFile(Saved, Name) : ReadFromFile(Table, Name); }),
+    EXPECT_EQ(Outcome([&] { C.Save ? void(WriteToFile(Saved, Name)) : ReadFromFile(Table, Name); }),
               C.Expected);
     EXPECT_TRUE(SameBytes(TableBytes(Table), TableBytes(TableBefore())));
     EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"plain"}) << "something was created";
   }
 }
 
-TEST_F(ItemsFileTest, ExclusiveLockElsewhereRefusesLoadAndSaveASharedOneDoesNot) {
+// Loads share the file; every save takes it alone, so that no two saves of one file ever run
+// at once.
+TEST_F(ItemsFileTest, ALockElsewhereRefusesEverySaveAndOnlyAnExclusiveOneRefusesALoad) {
   const TBytes Old = PatternBytes(FullFileSize, 5);
   WriteBytes(Path, Old);
   const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
-  TItemTable Loaded = TableBefore();
-  {
-    THeldLock Other(Path, LOCK_EX);
-    EXPECT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), InOutFailure(32, "I/O error 32"));
-    EXPECT_TRUE(SameBytes(TableBytes(Loaded), TableBytes(TableBefore())));
-    EXPECT_EQ(Outcome([&] { WriteToFile(Table, Path); }), InOutFailure(32, "I/O error 32"));
+  const std::string Sharing = InOutFailure(32, "I/O error 32");
+  for (const auto& [How, LoadOutcome] :
+       {std::pair{LOCK_EX, Sharing}, std::pair{LOCK_SH, std::string("ok")}}) {
+    SCOPED_TRACE(How == LOCK_EX ? "exclusive" : "shared");
+    THeldLock Other(Path, How);
+    TItemTable Loaded = TableBefore();
+    EXPECT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), LoadOutcome);
+    EXPECT_TRUE(SameBytes(TableBytes(Loaded), How == LOCK_EX ? TableBytes(TableBefore()) : Old));
+    EXPECT_EQ(Outcome([&] { WriteToFile(Table, Path); }), Sharing);
+    EXPECT_EQ(Outcome([&] { THeldItemsFile Held(Path); }), Sharing);
     EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
     ExpectOnlyTheItemsFile();
   }
-  THeldLock Reader(Path, LOCK_SH);
-  EXPECT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), "ok");
-  EXPECT_TRUE(SameBytes(TableBytes(Loaded), Old));
-  EXPECT_EQ(Outcome([&] { WriteToFile(Table, Path); }), "ok");
-  EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
 }
 
 TEST_F(ItemsFileTest, RefusedAccessIsFileAccessDenied) {
@@ -330,7 +314,7 @@ TEST_F(ItemsFileTest, RefusedAccessIsFileAccessDenied) {
   ASSERT_EQ(::chmod(Folder.Path.c_str(), 0333), 0);
   const std::string Saved =
       AsOrdinaryUser(std::filesystem::path(Folder.Path).parent_path().string(), [&] {
-        for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+        for (const auto Write : BothSaves) {
           const std::string Result = Outcome([&] { Write(Table, Path); });
           if (Result != InOutFailure(5, "File access denied")) return Result;
         }
@@ -478,7 +462,7 @@ TEST_F(ItemsFileTest, InterruptedCallsAreMadeAgainAndPiecemealTransfersMoveEvery
   ASSERT_EQ(Outcome([&] { ReadFromFileReadOnly(Table, Path); }), "ok");
   EXPECT_TRUE(SameBytes(TableBytes(Table), FileBytes));
 
-  for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+  for (const auto Write : BothSaves) {
     const TItemTable Saved = TableOfBytes(PatternBytes(FullFileSize, 4 + (Write == WriteToFile)));
     ASSERT_EQ(Outcome([&] { Write(Saved, Path); }), "ok");
     EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Saved)));
@@ -668,7 +652,7 @@ TEST_F(ItemsFileTest, ASaveThroughLinksReplacesTheFileTheyLeadToInItsOwnFolder) 
       ASSERT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), "ok");
       EXPECT_TRUE(SameBytes(TableBytes(Loaded), Old));
     }
-    for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+    for (const auto Write : BothSaves) {
       ASSERT_EQ(Outcome([&] { Write(Table, Path); }), "ok");
       for (const auto& [Name, Target] : C.Links) {
         EXPECT_EQ(KindOf(Folder / Name), "link") << Name;
@@ -880,8 +864,9 @@ TEST_F(ItemsFileTest, CreateFailureNamesTheAbsolutePath) {
   TCurrentFolder Here(Folder.Path);
   const std::string Expected = CreateFailure(
       Full, "The process cannot access the file because it is being used by another process");
-  EXPECT_EQ(Outcome([] { MakeFileEmpty(std::string(DataFileName)); }), Expected);
-  EXPECT_EQ(Outcome([] { WriteToFileAlone(TItemTable{}, std::string(DataFileName)); }), Expected);
+  EXPECT_EQ(Outcome([] { MakeFileEmpty(std::string("data/vdmitems.dat")); }), Expected);
+  EXPECT_EQ(Outcome([] { WriteToFileAlone(TItemTable{}, std::string("data/vdmitems.dat")); }),
+            Expected);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -903,7 +888,7 @@ TEST_F(ItemsFileTest, AFolderSyncFailingAfterTheRenameNeverReportsTheSaveAsFaile
   for (const auto& [Errno, Expected] : Cases) {
     SCOPED_TRACE(std::strerror(Errno));
     FolderSyncErrno = Errno;
-    for (const auto Write : {WriteToFile, WriteToFileAlone}) {
+    for (const auto Write : BothSaves) {
       const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, ++Seed));
       EXPECT_EQ(Outcome([&] { Write(Table, Path); }), Expected);
       EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table))) << "the new base is in place";
@@ -1017,15 +1002,337 @@ TEST_F(ItemsFileTest, SaveKilledAtRandomMomentsLeavesAWholeTable) {
     Current = File;
 
     // A save killed in the instant between naming its new file and renaming it leaves that
-    // file behind; that is the one thing allowed besides the items file.
+    // file behind; that is the one thing allowed besides the items file, and the next save
+    // removes it.
+    int Left = 0;
     for (const std::string& Name : Folder.Entries()) {
       if (Name == "vdmitems.dat") continue;
       EXPECT_TRUE(Name.starts_with(".vdmitems.dat.") && Name.ends_with(".tmp")) << Name;
-      std::filesystem::remove(Folder / Name);
+      ++Left;
     }
+    EXPECT_LE(Left, 1);
   }
+  ASSERT_EQ(Outcome([&] { WriteToFile(Tables[0], Path); }), "ok");
   ExpectOnlyTheItemsFile();
   RecordProperty("CompletedSaves", CompletedSaves);
+}
+
+}  // namespace
+}  // namespace items_file_test
+
+namespace items_file_test {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// One file, several programs: a save that expects the file it read, the file held alone by
+// import, owners kept, the kernel's rules for links, and nothing left behind.
+
+// Another program's save: a new file renamed over the name, as any atomic save does.
+void ReplaceAsAnotherProgram(const std::string& Path, const TBytes& Bytes) {
+  WriteBytes(Path + ".other", Bytes);
+  ASSERT_EQ(::rename((Path + ".other").c_str(), Path.c_str()), 0);
+}
+
+TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothing) {
+  const TBytes Ours = PatternBytes(FullFileSize, 4), Theirs = PatternBytes(FullFileSize, 6);
+  const TItemTable Table = TableOfBytes(Ours);
+  const struct {
+    const char* What;
+    bool PresentAtRead;
+    std::function<void()> Change;              // what another program does after the read, a change
+    std::function<void()> NoChange = nullptr;  // or what it does that is none
+  } Cases[] = {
+      {"no change", true, nullptr},
+      {"replaced", true, [&] { ReplaceAsAnotherProgram(Path, Theirs); }},
+      {"rewritten in place, one record longer", true,
+       [&] {
+         TBytes Longer = PatternBytes(FullFileSize + RecordLength, 5);
+         const int Fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_EQ(::write(Fd, Longer.data(), Longer.size()), ssize_t(Longer.size()));
+         ::close(Fd);
+       }},
+      {"none at the read, made since", false, [&] { WriteBytes(Path, Theirs); }},
+      // Nothing to write over: no change.
+      {"removed", true, nullptr, [&] { std::filesystem::remove(Path); }},
+      {"none at the read, none now", false, nullptr},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(Path);
+    TFileIdentity Seen;
+    if (C.PresentAtRead) {
+      WriteBytes(Path, PatternBytes(FullFileSize, 5));
+      TItemTable Loaded;
+      ReadFromFile(Loaded, Path, &Seen);
+      EXPECT_TRUE(Seen.Exists);
+      EXPECT_EQ(Seen.Size, FullFileSize);
+    }
+    if (C.Change) C.Change();
+    if (C.NoChange) C.NoChange();
+    const TBytes Before = ReadBytes(Path);
+    const bool ExistedBefore = Exists(Path);
+    const std::optional<TFileIdentity> Now = CurrentIdentity(Path);
+    ASSERT_TRUE(Now.has_value());
+    EXPECT_EQ(Now->Exists, ExistedBefore);
+
+    if (C.Change) {
+      try {
+        WriteToFileAlone(Table, Path, Seen);
+        ADD_FAILURE() << "a changed file was written over";
+      } catch (const EFileChanged& Changed) {
+        EXPECT_EQ(Changed.Found, *Now);
+      }
+      EXPECT_EQ(Exists(Path), ExistedBefore);
+      EXPECT_TRUE(SameBytes(ReadBytes(Path), Before)) << "the other program's file changed";
+      ExpectOnlyTheItemsFileIfAny();
+    }
+    // Expecting what is there now (or, where nothing changed, what it read), the save goes
+    // ahead, and tells what it left.
+    TFileIdentity Saved;
+    ASSERT_EQ(Outcome([&] { Saved = WriteToFileAlone(Table, Path, C.Change ? *Now : Seen); }),
+              "ok");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), Ours));
+    EXPECT_EQ(std::optional(Saved), CurrentIdentity(Path));
+    // A third change after that save is caught again.
+    ReplaceAsAnotherProgram(Path, Theirs);
+    EXPECT_EQ(Outcome([&] { WriteToFileAlone(Table, Path, Saved); }),
+              "unexpected exception: The file was changed by another program since it was read");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), Theirs));
+  }
+}
+
+TEST_F(ItemsFileTest, AHeldItemsFileKeepsEveryOtherSaveOutUntilItsOwnIsDone) {
+  const TBytes Old = PatternBytes(FullFileSize + 10, 5);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  const std::string Sharing = InOutFailure(32, "I/O error 32");
+  for (const bool Present : {true, false}) {
+    SCOPED_TRACE(Present ? "a file" : "no file");
+    std::filesystem::remove(Path);
+    if (Present) WriteBytes(Path, Old);
+    THeldItemsFile Held(Path);
+    TItemTable Loaded = TableBefore();
+    EXPECT_EQ(Held.Load(Loaded), Present ? Old.size() : 0u);
+    EXPECT_TRUE(SameBytes(TableBytes(Loaded),
+                          Present ? LoadedOver(Old, Slots) : TableBytes(TableBefore())));
+    if (Present) {
+      EXPECT_EQ(Outcome([&] { THeldItemsFile Second(Path); }), Sharing);
+      EXPECT_EQ(Outcome([&] { WriteToFile(Table, Path); }), Sharing);
+      EXPECT_EQ(Outcome([&] { ReadFromFile(Loaded, Path); }), Sharing);
+      EXPECT_EQ(Outcome([&] { MakeFileEmpty(Path); }),
+                CreateFailure(Path,
+                              "The process cannot access the file because it is being used by "
+                              "another process"));
+      EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
+    }
+    ASSERT_EQ(Outcome([&] { Held.Save(Table); }), "ok");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
+    ExpectOnlyTheItemsFile();
+  }
+}
+
+// A name is a name: a backslash in it is a character like any other, not a folder separator.
+TEST_F(ItemsFileTest, ANameIsTakenAsTheSystemSpellsIt) {
+  const std::string Name = Folder / "x\\y.dat";
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  ASSERT_EQ(Outcome([&] { WriteToFile(Table, Name); }), "ok");
+  EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"x\\y.dat"});
+  TItemTable Back = TableBefore();
+  ASSERT_EQ(Outcome([&] { ReadFromFile(Back, Name); }), "ok");
+  EXPECT_TRUE(SameBytes(TableBytes(Back), TableBytes(Table)));
+}
+
+TEST_F(ItemsFileTest, RootsSaveKeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may save a file of another user";
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  for (const auto Write : BothSaves) {
+    WriteBytes(Path, PatternBytes(100, 5), 0640);
+    ASSERT_EQ(::chown(Path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(Outcome([&] { Write(Table, Path); }), "ok");
+    struct stat Info {};
+    ASSERT_EQ(::stat(Path.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_uid, 65534u);
+    EXPECT_EQ(Info.st_gid, 65534u);
+    EXPECT_EQ(Info.st_mode & 07777, 0640u);
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
+  }
+}
+
+// An ordinary user's save of a file they may write but (as root runs it) do not own: the save
+// goes on, the new file is theirs, and its bits are the old file's.
+TEST_F(ItemsFileTest, AnOwnerThatCannotBeKeptDoesNotStopTheSave) {
+  ASSERT_EQ(::chmod(Folder.Path.c_str(), 0777), 0);
+  WriteBytes(Path, PatternBytes(100, 5), 0666);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  EXPECT_EQ(AsOrdinaryUser(Folder.Path,
+                           [&] {
+                             std::string Result = Outcome([&] { WriteToFile(Table, Path); });
+                             struct stat Info {};
+                             if (::stat(Path.c_str(), &Info) != 0 || Info.st_uid != ::geteuid())
+                               Result += ", but the file is not the saver's";
+                             return Result;
+                           }),
+            "ok");
+  EXPECT_EQ(ModeOf(Path), 0666u);
+  EXPECT_TRUE(SameBytes(ReadBytes(Path), TableBytes(Table)));
+}
+
+// Sets fs.protected_symlinks for as long as it lives, and puts the old value back.
+class TProtectedSymlinks {
+ public:
+  static constexpr const char* Setting = "/proc/sys/fs/protected_symlinks";
+  explicit TProtectedSymlinks(char Value) {
+    const TBytes Old = ReadBytes(Setting);
+    if (Old.empty() || !Write(Value)) return;
+    Old_ = static_cast<char>(Old[0]);
+  }
+  TProtectedSymlinks(const TProtectedSymlinks&) = delete;
+  TProtectedSymlinks& operator=(const TProtectedSymlinks&) = delete;
+  ~TProtectedSymlinks() {
+    if (Old_ != 0) Write(Old_);
+  }
+  bool Set() const { return Old_ != 0; }
+
+ private:
+  static bool Write(char Value) {
+    const int Fd = ::open(Setting, O_WRONLY | O_CLOEXEC);
+    if (Fd < 0) return false;
+    const bool Done = ::write(Fd, &Value, 1) == 1;
+    ::close(Fd);
+    return Done;
+  }
+  char Old_ = 0;
+};
+
+// The attack: in a sticky folder anyone may write to, another user plants a link named as the
+// items file, leading to a file of root's. The kernel refuses root to follow it, and so must
+// every operation on the items file.
+TEST_F(ItemsFileTest, ALinkPlantedByAnotherUserInAStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the attack needs root as its victim and another user";
+  TProtectedSymlinks Guard('1');
+  if (!Guard.Set()) GTEST_SKIP() << "cannot set fs.protected_symlinks here";
+  ASSERT_EQ(::chmod(Folder.Path.c_str(), 0755), 0);
+  const std::string Shared = Folder / "shared";
+  ASSERT_EQ(::mkdir(Shared.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Shared.c_str(), 01777), 0);
+  const std::string Dummy = Folder / "root.dat";
+  const TBytes Precious = PatternBytes(300, 5);
+  WriteBytes(Dummy, Precious, 0644);
+  const std::string Link = Shared + "/vdmitems.dat";
+  ASSERT_EQ(AsOrdinaryUser(Shared,
+                           [&] {
+                             return std::string(::symlink(Dummy.c_str(), Link.c_str()) == 0
+                                                    ? "planted"
+                                                    : std::strerror(errno));
+                           }),
+            "planted");
+
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  TItemTable Loaded = TableBefore();
+  const std::string Denied = InOutFailure(5, "File access denied");
+  EXPECT_EQ(Outcome([&] { ReadFromFile(Loaded, Link); }), Denied);
+  EXPECT_EQ(Outcome([&] { WriteToFile(Table, Link); }), Denied);
+  EXPECT_EQ(Outcome([&] { THeldItemsFile Held(Link); }), Denied);
+  EXPECT_EQ(Outcome([&] { WriteToFileAlone(Table, Link); }),
+            CreateFailure(Link, "Permission denied"));
+  EXPECT_EQ(Outcome([&] { MakeFileEmpty(Link); }), CreateFailure(Link, "Permission denied"));
+  EXPECT_TRUE(SameBytes(ReadBytes(Dummy), Precious));
+  EXPECT_EQ(ModeOf(Dummy), 0644u);
+  EXPECT_EQ(KindOf(Link), "link");
+  EXPECT_EQ(Folder.Entries("shared"), std::vector<std::string>{"vdmitems.dat"});
+  EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"root.dat", "shared"}));
+}
+
+// Another program (or an attacker swapping links) puts a different file under the name while a
+// save is writing its new file: the save must not rename over it.
+std::function<void()> WhileWriting;
+
+ssize_t WriteWhileSomethingHappens(int Fd, const void* Buffer, std::size_t Count) {
+  if (WhileWriting) std::exchange(WhileWriting, nullptr)();
+  return ::write(Fd, Buffer, Count);
+}
+
+TEST_F(ItemsFileTest, ANameThatLeadsElsewhereByTheRenameIsLeftAlone) {
+  std::filesystem::create_directory(Folder / "store");
+  const TBytes Theirs = PatternBytes(FullFileSize, 6);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  const std::string Target = Folder / "store/base.dat";
+  const struct {
+    const char* What;
+    bool Present;  // whether there is a file when the save begins
+    bool ByLink;   // whether the items file is a link to store/base.dat
+  } Cases[] = {
+      {"the file replaced", true, false},
+      {"a file made where there was none", false, false},
+      {"the link's file replaced", true, true},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(Path);
+    std::filesystem::remove(Target);
+    const std::string Real = C.ByLink ? Target : Path;
+    if (C.ByLink) {
+      ASSERT_EQ(::symlink("store/base.dat", Path.c_str()), 0);
+    }
+    if (C.Present) WriteBytes(Real, PatternBytes(FullFileSize, 5));
+    TSeamGuard Seam;
+    FileSeam.Write = WriteWhileSomethingHappens;
+    for (const auto Write : BothSaves) {
+      WhileWriting = [&] { ReplaceAsAnotherProgram(Real, Theirs); };
+      EXPECT_EQ(Outcome([&] { Write(Table, Path); }),
+                InOutFailure(1006,
+                             "The file was replaced or moved by another program during the "
+                             "save; nothing was saved"));
+      EXPECT_TRUE(SameBytes(ReadBytes(Real), Theirs));
+      EXPECT_EQ(Folder.Entries("store"),
+                C.ByLink ? std::vector<std::string>{"base.dat"} : std::vector<std::string>{});
+      if (!C.Present) std::filesystem::remove(Real);
+    }
+  }
+}
+
+// What a save that was killed between naming its new file and renaming it leaves, and what is
+// no such file, however alike its name.
+TEST_F(ItemsFileTest, ASaveRemovesTheLeftoversOfKilledSavesAndNothingElse) {
+  const std::vector<std::string> Leftovers = {".vdmitems.dat.1a2b-3.tmp", ".vdmitems.dat.0-0.tmp"};
+  const std::vector<std::string> Others = {
+      ".vdmitems.dat.tmp",  ".vdmitems.dat.1a-.tmp",    ".vdmitems.dat.xy-1.tmp",
+      ".other.dat.1-2.tmp", "vdmitems.dat.1-2.tmp",     ".vdmitems.dat.1-2.tmp.keep",
+      ".vdmitems.dat.1-2",  ".vdmitems.dat.1A2B-3.tmp",
+  };
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  for (const auto Write : BothSaves) {
+    WriteBytes(Path, PatternBytes(100, 5));
+    for (const auto& Name : Leftovers) WriteBytes(Folder / Name, PatternBytes(FullFileSize, 7));
+    for (const auto& Name : Others) WriteBytes(Folder / Name, PatternBytes(10, 7));
+    ASSERT_EQ(Outcome([&] { Write(Table, Path); }), "ok");
+    std::vector<std::string> Expected = Others;
+    Expected.push_back("vdmitems.dat");
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Folder.Entries(), Expected);
+  }
+}
+
+// Killed in the instant after its new file got its name: that file is left, and only that one.
+int LinkThenDie(int OldFolder, const char* OldName, int NewFolder, const char* NewName, int Flags) {
+  ::linkat(OldFolder, OldName, NewFolder, NewName, Flags);
+  return ::raise(SIGKILL);
+}
+
+TEST_F(ItemsFileTest, ASaveKilledAfterNamingLeavesOneFileThatTheNextSaveRemoves) {
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  WriteBytes(Path, Old);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  for (int Kill = 0; Kill < 3; ++Kill) {
+    EXPECT_EQ(InChild([&] {
+                FileSeam.LinkAt = LinkThenDie;
+                return Outcome([&] { WriteToFile(Table, Path); });
+              }),
+              "child ended abnormally, status 9");
+    EXPECT_TRUE(SameBytes(ReadBytes(Path), Old));
+    EXPECT_EQ(Folder.Entries().size(), 2u) << "at most one file left per killed save";
+  }
+  ASSERT_EQ(Outcome([&] { WriteToFile(Table, Path); }), "ok");
+  ExpectOnlyTheItemsFile();
 }
 
 }  // namespace

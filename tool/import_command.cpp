@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "item_base/held_items_file.h"
 #include "item_base/in_out_error.h"
 #include "item_base/items_file.h"
 #include "item_base/posix_file.h"
@@ -66,12 +67,17 @@ TFormat FormatOf(const TCommandLine& Line) {
   return TFormat::Csv;
 }
 
-// The base the import would replace, read once and only here. A missing file is an empty
-// base: there is nothing to lose. On another failure it is reported, and nothing is returned.
-std::optional<TItemTable> LoadReplacedBase(const std::string& File, const QString& Name) {
+// The base the import would replace, read once and only here: through Held when the import
+// holds the file, else only read. A missing file is an empty base: there is nothing to lose. On
+// another failure it is reported, and nothing is returned.
+std::optional<TItemTable> LoadReplacedBase(std::optional<THeldItemsFile>& Held,
+                                           const std::string& File, const QString& Name) {
   TItemTable Table{};
   try {
-    ReadFromFileReadOnly(Table, File);
+    if (Held)
+      Held->Load(Table);
+    else
+      ReadFromFileReadOnly(Table, File);
   } catch (const EInOutError& Error) {
     if (Error.ErrorCode == InOutCode::FileNotFound) return TItemTable{};
     ComplainAbout(Name, QString::fromStdString(Error.what()));
@@ -138,7 +144,18 @@ int ImportCommand(const TCommandLine& Line) {
     return ExitStatus::Refused;
   }
 
-  const std::optional<TItemTable> Old = LoadReplacedBase(Line.Output, OutputName);
+  // A real import holds its output alone from before it reads the old base until the new one
+  // is in place, so that no other save lands between the two; a dry run only reads.
+  std::optional<THeldItemsFile> Output;
+  if (!Line.DryRun) {
+    try {
+      Output.emplace(Line.Output);
+    } catch (const std::exception& Error) {
+      ComplainAbout(OutputName, QString::fromStdString(Error.what()));
+      return ExitStatus::Failure;
+    }
+  }
+  const std::optional<TItemTable> Old = LoadReplacedBase(Output, Line.Output, OutputName);
   if (!Old) return ExitStatus::Failure;
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
@@ -158,13 +175,13 @@ int ImportCommand(const TCommandLine& Line) {
   }
   for (const QString& Warning : Import.Warnings) Complain(Warning);
   const QString Count = ChangesLine(OutputName, CountChanges(*Old, Changes));
-  if (Line.DryRun) {
+  if (!Output) {
     Complain(Count + QStringLiteral(" (a dry run: nothing written)"));
     return Finish(ExitStatus::Success);
   }
 
   try {
-    WriteToFile(Plan.Base, Line.Output);
+    Output->Save(Plan.Base);
   } catch (const std::exception& Error) {
     ComplainAbout(OutputName, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;

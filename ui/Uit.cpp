@@ -1,10 +1,14 @@
 #include "ui/Uit.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStringLiteral>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "item_base/items_file.h"
 #include "item_text/code_page.h"
@@ -15,14 +19,26 @@
 #include "ui/flat_style.h"
 #include "ui/limited_edit.h"
 #include "ui/list_accessible.h"
+#include "ui/question_box.h"
 #include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
+
+const std::string& ItemsFileName() {
+  static const std::string Name = [] {
+    std::string Native(DataFileName);
+    std::replace(Native.begin(), Native.end(), '\\', '/');
+    return Native;
+  }();
+  return Name;
+}
 
 namespace {
 
 constexpr int DesignedTextHeight = 13;
 constexpr int DesignedEntryHeight = 16;  // of the three choice lists
+// An open list shows at most this many entries and scrolls through the rest.
+constexpr int VisibleEntries = 8;
 
 QFont WindowFont() {
   // As high as the classic 8-point dialog font (13 pixels at 96 dots per inch) and narrow enough
@@ -56,6 +72,17 @@ Control* MakeNamed(QWidget* Form, const char* Name, const QString& AccessibleNam
   return Widget;
 }
 
+// A drop-down list: assistive tools know it by its chosen entry and tell what it is for as its
+// description (see list_accessible.h).
+template <typename List, typename... Arguments>
+List* MakeDropDown(QWidget* Form, const char* Name, const QString& Purpose,
+                   Arguments... ConstructorArguments) {
+  auto* Widget = Make<List>(Form, Name, ConstructorArguments...);
+  Widget->setAccessibleDescription(Purpose);
+  Widget->setMaxVisibleItems(VisibleEntries);
+  return Widget;
+}
+
 TLimitedEdit* MakeEdit(QWidget* Form, const char* Name, const QString& AccessibleName,
                        int TypingLimit, const QString& Text) {
   auto* Edit = MakeNamed<TLimitedEdit>(Form, Name, AccessibleName, TypingLimit);
@@ -70,11 +97,10 @@ QPushButton* MakeButton(QWidget* Form, const char* Name, const QString& Caption)
   return Button;
 }
 
-TFlatList* MakeList(QWidget* Form, const char* Name, const QString& AccessibleName, int EntryHeight,
+TFlatList* MakeList(QWidget* Form, const char* Name, const QString& Purpose, int EntryHeight,
                     const QStringList& Entries) {
-  auto* List = MakeNamed<TFlatList>(Form, Name, AccessibleName, EntryHeight);
+  auto* List = MakeDropDown<TFlatList>(Form, Name, Purpose, EntryHeight);
   List->addItems(Entries);
-  List->setMaxVisibleItems(int(Entries.size()));  // every entry at once, without scrolling
   List->setCurrentIndex(0);
   return List;
 }
@@ -100,7 +126,35 @@ TForm1::TForm1(QWidget* Parent)
   setFixedSize(Scaled(0, 0, 233, 374).size());
   CreateControls();
   ConnectHandlers();
+  // Sees the Quit that the session manager sends when the session ends.
+  QCoreApplication::instance()->installEventFilter(this);
   Guarded(this, &TForm1::FormCreate)();
+}
+
+bool TForm1::HasUnsavedChanges() const {
+  return std::memcmp(&ItemTable, &Unchanged_, sizeof ItemTable) != 0;
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  // At the session's end the session manager waits for the program to end, and a question
+  // would hold up the logout: nothing is saved then.
+  if (Quitting_ || !HasUnsavedChanges()) {
+    Event->accept();
+    return;
+  }
+  enum { Write, DoNotWrite, Cancel };
+  const int Answer = AskQuestion(QStringLiteral("Изменения не записаны в файл. Записать их?"),
+                                 {{QStringLiteral("Записать"), QMessageBox::AcceptRole},
+                                  {QStringLiteral("Не записывать"), QMessageBox::DestructiveRole},
+                                  {QStringLiteral("Отмена"), QMessageBox::RejectRole}});
+  // The save runs as the button runs it, so a failure shows its error box and keeps the window.
+  if (Answer == Write) BWtite->click();
+  Event->setAccepted(Answer == DoNotWrite || (Answer == Write && !HasUnsavedChanges()));
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == QCoreApplication::instance() && Event->type() == QEvent::Quit) Quitting_ = true;
+  return QWidget::eventFilter(Watched, Event);
 }
 
 QRect TForm1::Scaled(int Left, int Top, int Width, int Height) const {
@@ -142,7 +196,7 @@ void TForm1::CreateControls() {
   CBClass = MakeList(this, "CBClass", QStringLiteral("Класс"), EntryHeight, ClassList);
   CBTrade = MakeList(this, "CBTrade", QStringLiteral("Продажа"), EntryHeight, TradeList);
   CheckBox1 = Make<QCheckBox>(this, "CheckBox1", QStringLiteral("Режим редактирования"));
-  ComboBox1 = MakeNamed<TIndexSelector>(this, "ComboBox1", QStringLiteral("Номер предмета"));
+  ComboBox1 = MakeDropDown<TIndexSelector>(this, "ComboBox1", QStringLiteral("Номер предмета"));
   ComboBox1->setEnabled(false);
   Button3 = MakeButton(this, "Button3", QStringLiteral("Удалить выбранный предмет"));
   Button3->setEnabled(false);
@@ -186,7 +240,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
   InitItems();
-  ReadFromFile(std::string(DataFileName));
+  ReadFromFile(ItemsFileName());
   Button1Click();
 }
 
@@ -252,36 +306,79 @@ void TForm1::Button3Click() {
   Button1Click();
 }
 
+namespace {
+
+// Whether to write over a file that another program changed since the window read it. Cancel
+// comes first, so that it is the default: Enter alone never writes over another's work.
+bool OverwriteChangedFile() {
+  return AskQuestion(QStringLiteral("Файл изменён другой программой после того, как был "
+                                    "прочитан. Записать поверх?"),
+                     {{QStringLiteral("Отмена"), QMessageBox::RejectRole},
+                      {QStringLiteral("Записать поверх"), QMessageBox::AcceptRole}}) == 1;
+}
+
+}  // namespace
+
 void TForm1::BWtiteClick() {
   // The file is taken alone, as clearing it would, and replaced in one step, so a failed save
-  // leaves it as it was.
+  // leaves it as it was. The save goes over no other file than the one the window last read or
+  // saved unless the user says so; the question comes before anything changes.
+  TFileIdentity Expected = FileSeen_;
+  if (const auto Now = CurrentIdentity(ItemsFileName()); Now && Now->Exists && *Now != Expected) {
+    if (!OverwriteChangedFile()) return;
+    Expected = *Now;
+  }
+  const QString Listing = Memo1->toPlainText();
   Memo1->clear();
-  try {
-    WriteToFileAlone(ItemTable, std::string(DataFileName));
-  } catch (const EUnconfirmedSave&) {
-    Button1Click();  // the new base is in place: list it as after any save, then tell why
-    throw;
+  for (;;) {
+    try {
+      FileSeen_ = WriteToFileAlone(ItemTable, ItemsFileName(), Expected);
+      Unchanged_ = ItemTable;
+      break;
+    } catch (const EFileChanged& Changed) {
+      // Changed again between the look above and the save's lock: ask about what is there now.
+      Memo1->setPlainText(Listing);
+      if (!OverwriteChangedFile()) return;
+      Memo1->clear();
+      Expected = Changed.Found;
+    } catch (const EUnconfirmedSave& Unconfirmed) {
+      FileSeen_ = Unconfirmed.Saved;
+      Button1Click();  // the new base is in place: list it as after any save, then tell why
+      throw;
+    }
   }
   Button1Click();
 }
 
 void TForm1::BReadClick() {
   InitItems();
-  ReadFromFile(std::string(DataFileName));
+  ReadFromFile(ItemsFileName());
 }
 
 void TForm1::Button2Click() {
   InitItems();
   ClearFile();
+  Unchanged_ = ItemTable;  // both the table and the file are empty
 }
 
 void TForm1::InitItems() { ::InitItems(ItemTable); }
 
-void TForm1::ReadFromFile(const std::string& FileName) { ::ReadFromFile(ItemTable, FileName); }
+void TForm1::ReadFromFile(const std::string& FileName) {
+  // What a load that fails part-way leaves in the table counts as loaded too.
+  struct TNoteLoaded {
+    TForm1& Form;
+    ~TNoteLoaded() { Form.Unchanged_ = ItemTable; }
+  } NoteLoaded{*this};
+  // A read that fails part-way still tells which file it was; its error is shown, and that
+  // file is no other program's change.
+  ::ReadFromFile(ItemTable, FileName, &FileSeen_);
+}
 
-void TForm1::WriteToFile(const std::string& FileName) { ::WriteToFile(ItemTable, FileName); }
+void TForm1::WriteToFile(const std::string& FileName) {
+  FileSeen_ = ::WriteToFile(ItemTable, FileName);
+}
 
 void TForm1::ClearFile() {
   Memo1->clear();
-  MakeFileEmpty(std::string(DataFileName));
+  FileSeen_ = MakeFileEmpty(ItemsFileName());
 }

@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "item_base/file_identity.h"
 #include "item_base/item_table.h"
 #include "ui/flat_list.h"
 #include "ui/index_selector.h"
@@ -18,6 +20,13 @@
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;
+
+// The window's items file, relative to the current folder, written as on the system the window
+// was designed for: the backslash is the folder separator.
+inline constexpr std::string_view DataFileName = "data\\vdmitems.dat";
+
+// DataFileName as this system spells it: the one place where the backslash is converted.
+const std::string& ItemsFileName();
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -55,6 +64,9 @@ class TForm1 : public QWidget {
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
   double LayoutScale() const { return Scale_; }
 
+  // Whether the table differs from what was last loaded from the file or saved to it.
+  bool HasUnsavedChanges() const;
+
   TLimitedEdit* EName;
   TLimitedEdit* ECry;
   TLimitedEdit* EPrice;
@@ -71,10 +83,22 @@ class TForm1 : public QWidget {
   TIndexSelector* ComboBox1;
   QPushButton* Button3;
 
+ protected:
+  // With unsaved changes, asks whether to save them first; the window may stay open.
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   void CreateControls();
   void ConnectHandlers();
   QRect Scaled(int Left, int Top, int Width, int Height) const;
 
   double Scale_ = 1.0;
+  // The table as last loaded or saved.
+  TItemTable Unchanged_{};
+  // The application was told to quit, as at the end of the session.
+  bool Quitting_ = false;
+  // The items file as the window last read (or tried to) or saved it: a save asks before it
+  // writes over any other. No file when none could be opened.
+  TFileIdentity FileSeen_;
 };

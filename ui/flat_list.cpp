@@ -6,6 +6,8 @@
 #include <QPen>
 #include <QStyleOptionViewItem>
 
+#include "ui/list_accessible.h"
+
 namespace {
 
 constexpr int TextIndent = 2;
@@ -56,4 +58,10 @@ void TFlatList::showPopup() {
     EntriesDrawnFlat_ = true;
   }
   QComboBox::showPopup();
+  TellExpandedChanged(this);
+}
+
+void TFlatList::hidePopup() {
+  QComboBox::hidePopup();
+  TellExpandedChanged(this);
 }

@@ -13,6 +13,7 @@ class TFlatList : public QComboBox {
   int EntryHeight() const { return EntryHeight_; }
 
   void showPopup() override;
+  void hidePopup() override;
 
  private:
   const int EntryHeight_;

@@ -1,7 +1,12 @@
 #include "ui/index_selector.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "ui/list_accessible.h"
 
 namespace {
 
@@ -16,9 +21,28 @@ QString TypedText(const QKeyEvent& Event) {
   return !Text.isEmpty() && Text.at(0).isPrint() ? Text : QString();
 }
 
+// Opens the list below the selector as a plain list, which shows at most maxVisibleItems()
+// entries and a scroll bar; a style that opens it as a menu over the selector ignores that
+// limit and makes a list of 1001 numbers as tall as the screen.
+class TDropDownStyle : public QProxyStyle {
+ public:
+  // Draws as the application's style does, whatever style was chosen for it.
+  TDropDownStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* Return) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+  }
+};
+
 }  // namespace
 
 TIndexSelector::TIndexSelector(QWidget* Parent) : QComboBox(Parent) {
+  // Owned by the selector, and deleted with its children: a widget forgets a deleted style.
+  auto* DropDown = new TDropDownStyle;
+  DropDown->setParent(this);
+  setStyle(DropDown);
   connect(this, &QComboBox::activated, this, &TIndexSelector::Change);
 }
 
@@ -46,6 +70,12 @@ void TIndexSelector::showPopup() {
     SearchesOpenList_ = true;
   }
   QComboBox::showPopup();
+  TellExpandedChanged(this);
+}
+
+void TIndexSelector::hidePopup() {
+  QComboBox::hidePopup();
+  TellExpandedChanged(this);
 }
 
 bool TIndexSelector::eventFilter(QObject* Watched, QEvent* Event) {

@@ -16,6 +16,7 @@ class TIndexSelector : public QComboBox {
   void SetTypeAheadClock(TTypeAhead::TClock Clock) { TypeAhead_ = TTypeAhead(std::move(Clock)); }
 
   void showPopup() override;
+  void hidePopup() override;
 
  signals:
   // The user picked an entry with the mouse or the keyboard, typed the start of another

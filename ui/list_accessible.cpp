@@ -22,8 +22,17 @@ TListAccessible::TListAccessible(QComboBox* List)
 QComboBox* TListAccessible::List() const { return static_cast<QComboBox*>(widget()); }
 
 QString TListAccessible::text(QAccessible::Text Kind) const {
-  if (Kind == QAccessible::Value) return List()->currentText();
+  // The purpose is the widget's accessible description, as any widget's.
+  if (Kind == QAccessible::Name || Kind == QAccessible::Value) return List()->currentText();
   return QAccessibleWidget::text(Kind);
+}
+
+QAccessible::State TListAccessible::state() const {
+  QAccessible::State State = QAccessibleWidget::state();
+  State.expandable = true;
+  State.expanded = List()->view()->isVisible();
+  State.collapsed = !State.expanded;
+  return State;
 }
 
 // The one child is the list of entries, which is made when first asked for.
@@ -52,6 +61,14 @@ void TListAccessible::doAction(const QString& Action) {
 }
 
 QStringList TListAccessible::keyBindingsForAction(const QString&) const { return {}; }
+
+void TellExpandedChanged(QComboBox* List) {
+  QAccessible::State Changed;
+  Changed.expanded = true;
+  Changed.collapsed = true;
+  QAccessibleStateChangeEvent Event(List, Changed);
+  QAccessible::updateAccessibility(&Event);
+}
 
 void SeeListsByTheirNames() {
   static const bool Installed = [] {
