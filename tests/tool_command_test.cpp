@@ -363,12 +363,31 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
 TEST_F(ToolCommandTest, AFileLockedByAnotherProgramIsASharingViolation) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);
-  THeldLock Other(Path, LOCK_EX);
-  for (const char* Command : {"list", "check", "export"})
-    ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
-  ExpectRun(Run({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+  {
+    THeldLock Other(Path, LOCK_EX);
+    for (const char* Command : {"list", "check", "export"})
+      ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+    ExpectRun(Run({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+              Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+    EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  }
+
+  // An import holds the file alone from its read of the old base to its save, so even a
+  // reader's shared lock refuses it; a dry run only reads, beside the reader.
+  const std::string Added =
+      "slot,class,name,grade,cry,price,trade\n0,Bow,Bow,0,1,2,0\n1,Sword,New,0,1,2,0\n";
+  THeldLock Reader(Path, LOCK_SH);
+  ExpectRun(Run({"import"}, Added),
             Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
   EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  ExpectRun(Run({"import", "--dry-run"}, Added),
+            Exited(0,
+                   "slot 1: added class Sword, name \"New\", grade NO-Grade, cry 1, price 2, trade "
+                   "Продается\n",
+                   "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed (a dry run: "
+                   "nothing written)\n"));
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
 }
 
 TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
@@ -628,6 +647,12 @@ TEST_F(ToolCommandTest, FileNamesAreUsedByteForByte) {
   WriteBytes(Folder / "in\xfe.csv", Bytes(Csv));
   ExpectRun(Run({"import", "in\xfe.csv"}),
             Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed\n"));
+  // A backslash is a byte of the name like any other, not a folder separator.
+  const std::string Backslashed = "x\\y.dat";
+  ExpectRun(Run({"import", "--output", Backslashed}, Csv),
+            Exited(0, "", "vdmitems-tool: x\\y.dat: 0 changed, 1 added, 0 removed\n"));
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{Odd, "data", "in\xfe.csv", Backslashed}));
+  ExpectRun(Run({"list", Backslashed}), Exited(0, "0 Bow A NO-Grade 1 2 Продается\n", ""));
   // A message shows such a name with the bytes that are no text escaped.
   ExpectRun(Run({"list", "gone\xff.dat"}),
             Exited(2, "", "vdmitems-tool: gone\\xFF.dat: File not found.\n"));
