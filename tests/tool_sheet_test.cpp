@@ -513,5 +513,36 @@ TEST(SheetMessagesTest, AFirstLineThatIsNoHeaderIsToldInOneLine) {
       "\"Меч, 1500\"\n");
 }
 
+TEST(SheetMessagesTest, AWorkbookIsHeldToTheRulesOfEveryOtherInput) {
+  const auto Cell = [](const std::string& Place, const std::string& Text) {
+    return "<c r=\"" + Place + "\" t=\"inlineStr\"><is><t>" + Text + "</t></is></c>";
+  };
+  const auto Row = [&](int Number, const std::vector<std::string>& Texts) {
+    const std::string At = std::to_string(Number);
+    std::string Cells;
+    for (std::size_t Column = 0; Column < Texts.size(); ++Column)
+      Cells += Cell(std::string(1, char('A' + Column)) + At, Texts[Column]);
+    return "<row r=\"" + At + "\">" + Cells + "</row>";
+  };
+  // Row 2's name holds ESC, written as a workbook escapes it; rows 3 to 152 each have a Cry out
+  // of range: 151 problems.
+  std::string Sheet = "<worksheet><sheetData>" +
+                      Row(1, {"slot", "class", "name", "grade", "cry", "price", "trade"}) +
+                      Row(2, {"0", "Bow", "a_x001B_b", "NO-Grade", "1", "2", "Продается"});
+  for (int Number = 3; Number <= 152; ++Number)
+    Sheet += Row(Number,
+                 {std::to_string(Number - 2), "Bow", "x", "NO-Grade", "70000", "2", "Продается"});
+  Sheet += "</sheetData></worksheet>";
+  const TImport Import =
+      ImportXlsx(QByteArrayView(ZipOf(WorkbookParts("Items", "worksheets/items.xml", Sheet))),
+                 "items.xlsx", false);
+  EXPECT_EQ(Import.Errors.Count(), 151);
+  ASSERT_EQ(Import.Errors.Kept().size(), 100);
+  EXPECT_EQ(Import.Errors.Kept().front().toStdString(),
+            "items.xlsx: Items!C2: name holds the control character U+001B");
+  EXPECT_EQ(Import.Errors.Kept().back().toStdString(),
+            "items.xlsx: Items!E101: cry \"70000\" is not a whole number from 0 to 65535");
+}
+
 }  // namespace
 }  // namespace tool_test
