@@ -201,7 +201,17 @@ TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
       {WithCry("65536"), "in: items[0]: cry \"65536\" is not a whole number from 0 to 65535\n"},
       {WithCry("18446744073709551616"),
        "in: items[0]: cry \"18446744073709551616\" is not a whole number from 0 to 65535\n"},
-      {WithCry("\"7\""), "in: items[0]: cry is not a number\n"},
+      // A string of digits alone is the number it spells, with the same range; nothing else
+      // in a string is.
+      {WithCry("\"7\""), "\n"},
+      {WithCry("\"065535\""), "\n"},
+      {WithCry("\"65536\""), "in: items[0]: cry \"65536\" is not a whole number from 0 to 65535\n"},
+      {WithCry("\"18446744073709551616\""),
+       "in: items[0]: cry \"18446744073709551616\" is not a whole number from 0 to 65535\n"},
+      {WithCry("\"7.0\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\"-7\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\" 7\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\"\""), "in: items[0]: cry is not a number\n"},
       {WithCry("007"),
        "in:1:69: syntax error while parsing object - unexpected number literal; expected '}'\n"},
       {R"({"version": 1, "items": [], "items": []})", "in: member \"items\" given twice\n"},
@@ -222,6 +232,7 @@ TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
     SCOPED_TRACE(C.Input);
     EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
   }
+  EXPECT_EQ(ImportJson(WithCry("\"065535\""), "in").Table[0].Cry, 65535u);
 }
 
 TEST(JsonImportTest, WarnsOfItemsTheWindowWillNotList) {

@@ -133,6 +133,15 @@ struct TValue {
   QString Text;
 };
 
+// A string of decimal digits alone stands for the number it spells: scripts and spreadsheets
+// often quote numbers, and the digits are read exactly either way, as the field rules read any
+// number's text.
+bool IsDigitString(const TValue& Value) {
+  return Value.Kind == TValue::String && !Value.Text.isEmpty() &&
+         std::all_of(Value.Text.begin(), Value.Text.end(),
+                     [](QChar Char) { return Char >= u'0' && Char <= u'9'; });
+}
+
 std::optional<TItem> RecordFromHex(const TValue& Value) {
   if (Value.Kind != TValue::String) return std::nullopt;
   const QString& Text = Value.Text;
@@ -389,7 +398,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const QLatin1StringView Name(ItemFields[At].Name);
     const TFieldKind Kind = ItemFields[At].Kind;
     if (Value.Kind == TValue::Missing) return (Fields.*ItemFields[At].Read)(QString());
-    if (Kind == TFieldKind::Number && Value.Kind != TValue::Number)
+    if (Kind == TFieldKind::Number && Value.Kind != TValue::Number && !IsDigitString(Value))
       return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a number").arg(Name); });
     if (Kind == TFieldKind::Text && Value.Kind != TValue::String)
       return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a string").arg(Name); });
@@ -436,8 +445,9 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
 
     std::optional<std::uint8_t> Length;
     if (const TValue& Value = Members[LengthMember]; Value.Kind != TValue::Missing) {
-      const auto Number =
-          Value.Kind == TValue::Number ? DecimalNumber(Value.Text, 255) : std::nullopt;
+      const auto Number = Value.Kind == TValue::Number || IsDigitString(Value)
+                              ? DecimalNumber(Value.Text, 255)
+                              : std::nullopt;
       if (!Number || *Number <= NameCapacity)
         Fields.RefuseMade([&] {
           return QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text));
