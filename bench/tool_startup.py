@@ -3,8 +3,10 @@
 
     tool_startup.py TOOL FLOOR [--pairs N] [--folder DIR]
 
-The floor (bench/tool_floor.cpp) is a bare Qt Core program that starts, reads the 44044 bytes
-in one call and writes 1001 lines of about 50 characters. For each command the floor and the
+The floors (bench/tool_floor.cpp) are bare Qt Core programs: for the commands that read the
+base, one that starts, reads the 44044 bytes in one call and writes 1001 lines of about 50
+characters; for import, one that reads the input in one call and saves 44044 bytes as
+durably as import does (written, synced, named, renamed, the folder synced). For each command the floor and the
 command run alternately, N pairs after one warm-up pair, so that noise on the machine falls on
 both; the figure to watch is the median of the pairwise ratios command/floor (goal: 1.3 at
 most). Output goes to /dev/null; the work folder (default: a new one under the system's
@@ -43,13 +45,14 @@ def cpu_of_children():
 
 
 def timed(command, folder):
-    """Wall-clock and CPU seconds (user and system) of one run."""
+    """Wall-clock and CPU seconds (user and system) of one run. Exit status 1 is diff's
+    answer that the files differ."""
     cpu = cpu_of_children()
     start = time.perf_counter()
     done = subprocess.run(command, cwd=folder, stdout=subprocess.DEVNULL,
                           stderr=subprocess.PIPE)
     elapsed = time.perf_counter() - start
-    if done.returncode != 0:
+    if done.returncode not in (0, 1):
         sys.exit(f"tool_startup: {' '.join(command)} exited {done.returncode}: "
                  f"{done.stderr.decode(errors='replace')}")
     return elapsed, cpu_of_children() - cpu
@@ -74,17 +77,23 @@ def main():
                 subprocess.run([tool, "export", "--format", fmt], cwd=folder, stdout=out,
                                check=True)
 
-        commands = [["list"], ["check"], ["export"], ["export", "--format", "json"],
-                    ["import", "-o", "out.dat", "items.csv"],
-                    ["import", "-o", "out.dat", "items.json"]]
+        # Each command with its floor: import's saves as durably as import does.
+        commands = [(["list"], []), (["check"], []), (["export"], []),
+                    (["export", "--format", "json"], []),
+                    (["import", "-o", "out.dat", "items.csv"],
+                     ["--import", "items.csv", "out.dat"]),
+                    (["import", "-o", "out.dat", "items.json"],
+                     ["--import", "items.json", "out.dat"]),
+                    (["diff", "data/vdmitems.dat", "out.dat"], [])]
         print(f"{args.pairs} pairs; medians in ms; ratio: median of the pairwise ratios")
         print(f"{'command':<28} {'floor':>7} {'tool':>7} {'ratio':>6}   "
               f"{'floor cpu':>9} {'tool cpu':>8} {'ratio':>6}")
         worst = 0.0
-        for command in commands:
+        for command, floor_arguments in commands:
             pairs = []
             for _ in range(args.pairs + 1):
-                pairs.append((timed([floor], folder), timed([tool] + command, folder)))
+                pairs.append((timed([floor] + floor_arguments, folder),
+                              timed([tool] + command, folder)))
             pairs = pairs[1:]  # the warm-up pair
             wall = statistics.median(t[0] / f[0] for f, t in pairs)
             cpu = statistics.median(t[1] / f[1] for f, t in pairs if f[1] > 0)

@@ -22,8 +22,8 @@ bool SameTable(const TItemTable& A, const TItemTable& B) {
   return std::memcmp(A.data(), B.data(), sizeof A) == 0;
 }
 
-void RoundTrip(const TImport& Import, TImport (*Import2)(QByteArrayView, const QString&),
-               QByteArray (*Export)(const TItemTable&)) {
+template <typename Importer, typename Exporter>
+void RoundTrip(const TImport& Import, Importer&& Import2, Exporter&& Export) {
   Check(Import.Accepted() || Import.Warnings.isEmpty(), "warnings for a refused input");
   if (!Import.Accepted()) return;
   const TImport Again = Import2(Export(Import.Table), QStringLiteral("again"));
@@ -37,7 +37,11 @@ void RoundTrip(const TImport& Import, TImport (*Import2)(QByteArrayView, const Q
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const QByteArrayView Input(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
-  RoundTrip(ImportCsv(Input, QStringLiteral("in")), ImportCsv, ExportCsv);
+  // CSV in the dialect found from the bytes, exported and read back in the default one.
+  RoundTrip(
+      ImportCsv(Input, QStringLiteral("in")),
+      [](QByteArrayView Text, const QString& Name) { return ImportCsv(Text, Name); },
+      [](const TItemTable& Table) { return ExportCsv(Table); });
   RoundTrip(ImportJson(Input, QStringLiteral("in")), ImportJson, ExportJson);
   return 0;
 }

@@ -5,13 +5,13 @@
 
 namespace {
 
-void AppendLine(QString& Text, std::uint16_t Slot, const TItem& Item) {
+void AppendLine(QString& Text, std::uint16_t Slot, const TItem& Item, TNameShown ShowName) {
   const QChar Blank = u' ';
   Text += QString::number(Slot);
   Text += Blank;
   Text += EntryAt(ClassList, Item.ItemClass);
   Text += Blank;
-  Text += DecodeName(NameOf(Item));
+  Text += ShowName ? ShowName(DecodeName(NameOf(Item))) : DecodeName(NameOf(Item));
   Text += Blank;
   Text += EntryAt(GradeList, Item.Grade);
   Text += Blank;
@@ -24,12 +24,12 @@ void AppendLine(QString& Text, std::uint16_t Slot, const TItem& Item) {
 
 }  // namespace
 
-QString ListingText(const TItemTable& Table) {
+QString ListingText(const TItemTable& Table, TNameShown ShowName) {
   const std::uint16_t Count = FirstEmptySlot(Table);
   QString Text;
   Text.reserve(Count * 80);  // a line is rarely longer
   for (std::uint16_t Slot = 0; Slot < Count; ++Slot) {
-    AppendLine(Text, Slot, Table[Slot]);
+    AppendLine(Text, Slot, Table[Slot], ShowName);
     Text += u'\n';
   }
   return Text;

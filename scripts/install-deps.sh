@@ -6,9 +6,10 @@ set -euo pipefail
 
 # fonts-dejavu-extra: DejaVu Sans Condensed, the window font; fonts-dejavu-core: DejaVu Sans
 # Mono, the edit boxes' font.
-run_packages=(g++ make cmake qt6-base-dev fonts-dejavu-extra fonts-dejavu-core)
+run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libxlsxwriter-dev libzip-dev pkg-config
+              fonts-dejavu-extra fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               libx11-dev xvfb xauth xdotool x11-utils git python3
+               libx11-dev xvfb xauth xdotool x11-utils git python3 python3-openpyxl
                python3-pyatspi at-spi2-core dbus-daemon dbus-bin procps)
 # xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
 # netpbm: cropping and PNG.

@@ -35,7 +35,7 @@ class ToolCommandTest : public ::testing::Test {
   ToolCommandTest() { std::filesystem::create_directory(Folder / "data"); }
 
   TRun Run(const std::vector<std::string>& Arguments, const std::string& Input = "") const {
-    return RunTool(Folder.Path, Arguments, Input);
+    return RunProgram(Folder.Path, Arguments, Input);
   }
 
   void Write(const TBytes& Bytes, mode_t Mode = 0644) const { WriteBytes(Path, Bytes, Mode); }
@@ -58,10 +58,14 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
     const TRun Answer = Run({Help});
     EXPECT_EQ(Answer.Status, 0);
     EXPECT_EQ(Answer.Err, "");
-    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file]\n", 0), 0u);
+    EXPECT_EQ(Answer.Out.rfind("Usage: vdmitems-tool [options] command [file...]\n", 0), 0u);
     for (const char* Shown :
-         {"  list [FILE]", "  check [FILE]", "  export [--format csv|json] [FILE]",
-          "  import [--format csv|json] [--output FILE] [INPUT]", "  vdmitems-tool list\n",
+         {"  list [FILE]", "  check [FILE]",
+          "  export [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
+          "      [--encoding NAME] [FILE]\n",
+          "  import [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
+          "      [--encoding NAME] [--replace] [--update] [--renumber] [--dry-run] [INPUT]\n",
+          "      --replace ", "  -n, --dry-run ", "  vdmitems-tool list\n",
           "  vdmitems-tool export > items.csv\n", "-f, --format <format>", "-o, --output <file>"})
       EXPECT_NE(Answer.Out.find(Shown), std::string::npos) << Shown;
   }
@@ -73,14 +77,20 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
   const Case Cases[] = {
       {{}, "no command given"},
       {{"lsit"}, "unknown command 'lsit'"},
-      {{"--bogus", "list"}, "Unknown option 'bogus'."},
-      {{"export", "-f"}, "Missing value after '-f'."},
+      {{"--bogus", "list"}, "unknown option '--bogus'"},
+      {{"export", "-f"}, "option '-f' needs a value"},
       {{"list", "a.dat", "b.dat"}, "list takes one file, not 2"},
       {{"list", ""}, "the file name is empty"},
       {{"check", "--format", "csv"}, "check takes no --format"},
-      {{"export", "--format", "xml"}, "unknown format 'xml': use csv or json"},
+      {{"export", "--format", "xml"}, "unknown format 'xml': use csv, json or xlsx"},
       {{"export", "-f", "csv", "--format", "json"}, "--format is given more than once"},
-      {{"export", "--output", "x.dat"}, "export takes no --output"},
+      {{"list", "--output", "x.dat"}, "list takes no --output"},
+      {{"export", "--dry-run"}, "export takes no --dry-run"},
+      {{"import", "--replace", "--update"}, "--replace and --update exclude each other"},
+      {{"import", "--replace=yes"}, "option '--replace=yes' takes no value"},
+      {{"export", "--separator", "|"}, "unknown separator '|': use ',', ';' or tab"},
+      {{"import", "--encoding", "koi8-r"},
+       "unknown encoding 'koi8-r': use utf-8, utf-16 or windows-1251"},
       {{"import", "-o", ""}, "the --output file name is empty"},
       {{"import", "-o", "a.dat", "-o", "b.dat"}, "--output is given more than once"},
   };
@@ -206,14 +216,18 @@ TEST_F(ToolCommandTest, ExportThenImportGivesBackTheFile) {
   EXPECT_EQ(Restored.Status, 0) << Restored.Err;
   EXPECT_EQ(Text(ReadBytes(Folder / "back.dat")), Text(Full)) << "not byte for byte";
 
+  // CSV takes no control character in a name.
+  const TItemTable Printable = WithoutControls(Noise);
+  Write(Bytes(BytesOf(Printable)));
   const TRun Csv = Run({"export"});
   ASSERT_EQ(Csv.Status, 0) << Csv.Err;
-  const TRun Imported = Run({"import", "-o", "csv.dat"}, Csv.Out);
+  // Over the same base: CSV may leave no new gap, and the noise has many.
+  const TRun Imported = Run({"import", "-o", "back.dat"}, Csv.Out);
   EXPECT_EQ(Imported.Status, 0) << Imported.Err;
   TItemTable Back{};
-  std::memcpy(Back.data(), ReadBytes(Folder / "csv.dat").data(), sizeof Back);
-  EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Noise));
-  EXPECT_EQ(Run({"list", "csv.dat"}).Summary(), Run({"list"}).Summary());
+  std::memcpy(Back.data(), ReadBytes(Folder / "back.dat").data(), sizeof Back);
+  EXPECT_EQ(MeaningfulFields(Back), MeaningfulFields(Printable));
+  EXPECT_EQ(Run({"list", "back.dat"}).Summary(), Run({"list"}).Summary());
 }
 
 TEST_F(ToolCommandTest, ImportSavesAFullFileAndTakesTheFormatFromTheInputsName) {
@@ -245,7 +259,8 @@ TEST_F(ToolCommandTest, ImportSavesAFullFileAndTakesTheFormatFromTheInputsName) 
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     std::filesystem::remove(Path);
-    ExpectRun(Run(C.Arguments, C.Input), Exited(0, "", ""));
+    ExpectRun(Run(C.Arguments, C.Input),
+              Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed\n"));
     EXPECT_EQ(Text(ReadBytes(Path)), Expected);
   }
   EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
@@ -273,21 +288,25 @@ TEST_F(ToolCommandTest, ImportWritesNothingWhenAnyRowIsInvalid) {
 }
 
 TEST_F(ToolCommandTest, ImportWarnsOfItemsTheWindowWillNotListAndSavesThem) {
-  ExpectRun(Run({"import"},
-                "slot,class,name,grade,cry,price,trade\n0,Bow,A,0,0,0,0\n"
-                "2,Bow,B,0,0,0,0\n"),
+  // JSON, the lossless backup, restores a gap; CSV and xlsx may not make one.
+  ExpectRun(Run({"import", "--format", "json"},
+                R"({"items": [{"slot": 0, "class": "Bow", "name": "A", "grade": 0, "cry": 0,
+                               "price": 0, "trade": 0},
+                              {"slot": 2, "class": "Bow", "name": "B", "grade": 0, "cry": 0,
+                               "price": 0, "trade": 0}]})"),
             Exited(0, "",
-                   "vdmitems-tool: -:3: warning: slot 2 lies behind the empty slot 1: saved, "
-                   "but the window neither lists nor reaches it\n"));
+                   "vdmitems-tool: -: items[1]: warning: slot 2 lies behind the empty slot 1: "
+                   "saved, but the window neither lists nor reaches it\n"
+                   "vdmitems-tool: data/vdmitems.dat: 0 changed, 2 added, 0 removed\n"));
   EXPECT_EQ(ReadBytes(Path).size(), FullFileSize);
 }
 
 TEST_F(ToolCommandTest, AnInputThatCannotBeReadIsAFailure) {
   std::filesystem::create_directory(Folder / "folder.csv");
   ExpectRun(Run({"import", "missing.csv"}),
-            Exited(2, "", "vdmitems-tool: missing.csv: No such file or directory.\n"));
+            Exited(2, "", "vdmitems-tool: missing.csv: File not found.\n"));
   ExpectRun(Run({"import", "folder.csv"}),
-            Exited(2, "", "vdmitems-tool: folder.csv: Is a directory.\n"));
+            Exited(2, "", "vdmitems-tool: folder.csv: File access denied.\n"));
   EXPECT_FALSE(Exists(Path));
 }
 
@@ -302,7 +321,8 @@ TEST_F(ToolCommandTest, AMissingFileOrFolderIsReportedAsTheWindowReportsIt) {
   ExpectRun(Run({"import", "-o", "nowhere/vdmitems.dat"}, Csv),
             Exited(2, "", "vdmitems-tool: nowhere/vdmitems.dat: Invalid filename.\n"));
   // A missing file in an existing folder is created.
-  ExpectRun(Run({"import"}, Csv), Exited(0, "", ""));
+  ExpectRun(Run({"import"}, Csv),
+            Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 0 added, 0 removed\n"));
   EXPECT_EQ(Text(ReadBytes(Path)), std::string(FullFileSize, '\0'));
 }
 
@@ -319,14 +339,18 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
   const auto AsUser = [&](const std::vector<std::string>& Arguments,
                           const std::string& Input = "") {
     return AsOrdinaryUser(Folder.Path, [&] {
-      return RunTool(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
+      return RunProgram(Folder.Path, Arguments, Input, nullptr, Tool).Summary();
     });
   };
 
   EXPECT_EQ(AsUser({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", "").Summary());
   EXPECT_EQ(AsUser({"check"}), Exited(0, "", "").Summary());
-  EXPECT_EQ(AsUser({"export"}).substr(0, 10), "exit 0\n[ou");
-  EXPECT_EQ(AsUser({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+  EXPECT_EQ(AsUser({"export"}), Exited(0,
+                                       "\xEF\xBB\xBFslot,class,name,grade,cry,price,trade\r\n"
+                                       "0,Bow,Bow,NO-Grade,1,2,Продается\r\n",
+                                       "")
+                                    .Summary());
+  EXPECT_EQ(AsUser({"import", "--replace"}, "slot,class,name,grade,cry,price,trade\n"),
             Exited(2, "", "vdmitems-tool: data/vdmitems.dat: File access denied.\n").Summary());
 
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}), 0200);
@@ -339,19 +363,40 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
 TEST_F(ToolCommandTest, AFileLockedByAnotherProgramIsASharingViolation) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);
-  THeldLock Other(Path, LOCK_EX);
-  for (const char* Command : {"list", "check", "export"})
-    ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
-  ExpectRun(Run({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+  {
+    THeldLock Other(Path, LOCK_EX);
+    for (const char* Command : {"list", "check", "export"})
+      ExpectRun(Run({Command}), Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+    ExpectRun(Run({"import"}, "slot,class,name,grade,cry,price,trade\n"),
+              Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
+    EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  }
+
+  // An import holds the file alone from its read of the old base to its save, so even a
+  // reader's shared lock refuses it; a dry run only reads, beside the reader.
+  const std::string Added =
+      "slot,class,name,grade,cry,price,trade\n0,Bow,Bow,0,1,2,0\n1,Sword,New,0,1,2,0\n";
+  THeldLock Reader(Path, LOCK_SH);
+  ExpectRun(Run({"import"}, Added),
             Exited(2, "", "vdmitems-tool: data/vdmitems.dat: I/O error 32.\n"));
   EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  ExpectRun(Run({"import", "--dry-run"}, Added),
+            Exited(0,
+                   "slot 1: added class Sword, name \"New\", grade NO-Grade, cry 1, price 2, trade "
+                   "Продается\n",
+                   "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed (a dry run: "
+                   "nothing written)\n"));
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
 }
 
 TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);
   const std::string Result = WithFileSizeLimit(4096, [&] {
-    return RunTool(Folder.Path, {"import"}, "slot,class,name,grade,cry,price,trade\n").Summary();
+    return RunProgram(Folder.Path, {"import", "--replace"},
+                      "slot,class,name,grade,cry,price,trade\n")
+        .Summary();
   });
   EXPECT_EQ(Result, Exited(2, "", "vdmitems-tool: data/vdmitems.dat: Disk full.\n").Summary());
   EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
@@ -361,11 +406,256 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
 TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
   for (const char* Command : {"list", "export"}) {
-    const TRun Full = RunTool(Folder.Path, {Command}, "", "/dev/full");
+    const TRun Full = RunProgram(Folder.Path, {Command}, "", "/dev/full");
     EXPECT_EQ(Full.Summary(),
               Exited(2, "", "vdmitems-tool: standard output: No space left on device.\n").Summary())
         << Command;
   }
+}
+
+// The lines of standard error: how many, and the first, the 101st and the last, where a cap
+// of 100 problems shows.
+std::string Capped(const std::string& Err) {
+  std::vector<std::string> Lines;
+  for (std::size_t At = 0, End; At < Err.size(); At = End + 1) {
+    End = Err.find('\n', At);
+    if (End == std::string::npos) End = Err.size();
+    Lines.push_back(Err.substr(At, End - At));
+  }
+  if (Lines.empty()) return "no lines";
+  return std::to_string(Lines.size()) + " lines\n" + Lines.front() + "\n" +
+         (Lines.size() > 100 ? Lines[100] : std::string("-")) + "\n" + Lines.back();
+}
+
+std::string Repeated(const std::string& Text, std::size_t Count) {
+  std::string All;
+  All.reserve(Text.size() * Count);
+  for (std::size_t At = 0; At < Count; ++At) All += Text;
+  return All;
+}
+
+TEST_F(ToolCommandTest, HostileInputPrintsAHundredProblemsCountsTheRestAndLeavesTheBase) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  const std::string Header = "slot,class,name,grade,cry,price,trade\n";
+  std::string Columns = "c0";
+  for (int At = 1; At < 100000; ++At) Columns += ",c" + std::to_string(At);
+  // One known column makes it a header of ours, whose every other column is a problem.
+  struct Case {
+    const char* What;
+    std::string Input;
+    const char* Format;
+    const char* Err;  // as Capped shows it
+  };
+  const Case Cases[] = {
+      {"one-character rows", Header + Repeated("a\n", 1000), "csv",
+       "102 lines\n"
+       "vdmitems-tool: -:2: 1 fields, but the header row has 7\n"
+       "vdmitems-tool: ... and 900 more problems\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 1000 errors"},
+      {"rows of commas", Header + Repeated(",,,,,,x\n", 1000), "csv",
+       "102 lines\n"
+       "vdmitems-tool: -:2: slot is missing\n"
+       "vdmitems-tool: ... and 6900 more problems\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 7000 errors"},
+      {"a header of 100000 unknown columns", Columns + "\n", "csv",
+       "2 lines\n"
+       "vdmitems-tool: -:1: the header names no known column; the first line is "
+       "\"c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c1...\"\n"
+       "-\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 1 error"},
+      {"a header of 100000 columns and slot", "slot," + Columns + "\n", "csv",
+       "102 lines\n"
+       "vdmitems-tool: -:1: unknown column \"c0\"\n"
+       "vdmitems-tool: ... and 99906 more problems\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 100006 errors"},
+      {"a member given 1000 times",
+       "{\"items\": [{" + Repeated("\"name\": \"a\", ", 1000) + "\"slot\": 0}]}", "json",
+       "102 lines\n"
+       "vdmitems-tool: -: items[0]: member \"name\" given twice\n"
+       "vdmitems-tool: ... and 904 more problems\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 1004 errors"},
+      {"arrays nested 100000 deep",
+       "{\"items\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}", "json",
+       "2 lines\n"
+       "vdmitems-tool: -: items[0]: not a JSON object\n"
+       "-\n"
+       "vdmitems-tool: data/vdmitems.dat not saved: the input has 1 error"},
+      {"more than 16 MiB", std::string(16 * 1024 * 1024 + 1, '\n'), "csv",
+       "1 lines\n"
+       "vdmitems-tool: -: more than 16 MiB, far too much for a base of 1001 items\n"
+       "-\n"
+       "vdmitems-tool: -: more than 16 MiB, far too much for a base of 1001 items"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Write(Old);
+    const TRun Import = Run({"import", "--format", C.Format}, C.Input);
+    EXPECT_EQ(Import.Status, 1);
+    EXPECT_EQ(Import.Out, "");
+    EXPECT_EQ(Capped(Import.Err), C.Err);
+    EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  }
+}
+
+TEST_F(ToolCommandTest, DiffTellsTheChangedSlotsAndExitsAsDiffDoes) {
+  WriteBytes(Folder / "a.dat", FileOf(std::vector<TRecord>{RecordOf(13, "A", 5, 1500, 45000, 0),
+                                                           RecordOf(3, "B", 1, 10, 400, 1)}));
+  WriteBytes(Folder / "b.dat", FileOf(std::vector<TRecord>{RecordOf(13, "A", 5, 1500, 47500, 0),
+                                                           RecordOf(3, "B", 1, 10, 400, 1),
+                                                           RecordOf(0, "C", 0, 0, 0, 0)}));
+  WriteBytes(Folder / "empty.dat", {});
+  ExpectRun(Run({"diff", "a.dat", "a.dat"}), Exited(0, "", ""));
+  ExpectRun(Run({"diff", "empty.dat", "empty.dat"}), Exited(0, "", ""));
+  ExpectRun(Run({"diff", "a.dat", "b.dat"}),
+            Exited(1,
+                   "slot 0: price 45000 -> 47500\n"
+                   "slot 2: added class Blunt, name \"C\", grade NO-Grade, cry 0, price 0, trade "
+                   "Продается\n",
+                   ""));
+  ExpectRun(Run({"diff", "a.dat", "missing.dat"}),
+            Exited(2, "", "vdmitems-tool: missing.dat: File not found.\n"));
+  ExpectRun(Run({"diff", "a.dat"}),
+            Exited(2, "", std::string("vdmitems-tool: diff takes 2 files, not 1\n") + Usage));
+}
+
+TEST_F(ToolCommandTest, MergeTakesEachSidesChangeAndKeepsOursOnAConflict) {
+  const TRecord A = RecordOf(13, "A", 5, 1500, 45000, 0), B = RecordOf(3, "B", 1, 10, 400, 1);
+  const auto With = [](TRecord Record, std::uint32_t Price) {
+    for (int At = 0; At < 4; ++At)
+      Record[AtPrice + At] = static_cast<std::uint8_t>(Price >> (8 * At));
+    return Record;
+  };
+  using TBase = std::vector<TRecord>;
+  struct Case {
+    const char* What;
+    TBase Base, Ours, Theirs, Merged;
+    int Status;
+    const char* Err;
+  };
+  const Case Cases[] = {
+      {"theirs only", {A, B}, {A, B}, {With(A, 1), B}, {With(A, 1), B}, 0, ""},
+      {"ours only", {A, B}, {A, With(B, 2)}, {A, B}, {A, With(B, 2)}, 0, ""},
+      {"adjacent slots", {A, B}, {With(A, 1), B}, {A, With(B, 2)}, {With(A, 1), With(B, 2)}, 0, ""},
+      {"the same change", {A, B}, {A, With(B, 2)}, {A, With(B, 2)}, {A, With(B, 2)}, 0, ""},
+      {"added on one side, changed on the other",
+       {A},
+       {A, B},
+       {With(A, 1)},
+       {With(A, 1), B},
+       0,
+       ""},
+      {"one slot, two prices",
+       {A, B},
+       {With(A, 47500), B},
+       {With(A, 50000), B},
+       {With(A, 47500), B},
+       1,
+       "vdmitems-tool: slot 0: ours price 47500, theirs price 50000\n"},
+      {"removed against changed",
+       {A, B},
+       {A, TRecord{}},
+       {A, With(B, 2)},
+       {A, TRecord{}},
+       1,
+       "vdmitems-tool: slot 1: ours empty; theirs class Bow, name \"B\", grade "
+       "D-Grade, cry 10, price 2, trade Не продается\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    WriteBytes(Folder / "base.dat", FileOf(C.Base));
+    WriteBytes(Folder / "ours.dat", FileOf(C.Ours));
+    WriteBytes(Folder / "theirs.dat", FileOf(C.Theirs));
+    ExpectRun(Run({"merge", "base.dat", "ours.dat", "theirs.dat"}), Exited(C.Status, "", C.Err));
+    std::vector<TRecord> Full = C.Merged;
+    Full.resize(1001, TRecord{});
+    EXPECT_EQ(Text(ReadBytes(Folder / "ours.dat")), Text(FileOf(Full)));
+  }
+}
+
+TEST_F(ToolCommandTest, NamesWithControlCharactersAreRefusedReportedAndListedAsEscapes) {
+  const std::string Header = "slot,class,name,grade,cry,price,trade\n";
+  struct Case {
+    std::string Name;
+    const char* Err;
+  };
+  const Case Cases[] = {
+      {"a\x1b[2J", "vdmitems-tool: -:2: name holds the control character U+001B\n"},
+      {"bell\a", "vdmitems-tool: -:2: name holds the control character U+0007\n"},
+      {"del\x7f", "vdmitems-tool: -:2: name holds the control character U+007F\n"},
+      {"\"two\r\nlines\"", "vdmitems-tool: -:2: name holds the control character U+000D\n"},
+      {std::string("nul\0", 4), "vdmitems-tool: -:2: name holds the control character U+0000\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Err);
+    ExpectRun(Run({"import"}, Header + "0,Bow," + C.Name + ",0,0,0,0\n"),
+              Exited(1, "",
+                     std::string(C.Err) +
+                         "vdmitems-tool: data/vdmitems.dat not saved: the input has 1 error\n"));
+  }
+  ExpectRun(Run({"import", "-f", "json"},
+                R"({"items": [{"slot": 0, "class": 0, "name": "x\u001b", "grade": 0, "cry": 0,
+                    "price": 0, "trade": 0}]})"),
+            Exited(1, "",
+                   "vdmitems-tool: -: items[0]: name holds the control character U+001B\n"
+                   "vdmitems-tool: data/vdmitems.dat not saved: the input has 1 error\n"));
+  // Invisible characters in a quoted value are shown.
+  ExpectRun(Run({"import"}, Header + "0,Bow\xC2\xA0,\xEF\xBB\xBFx,0,0,0,0\n"),
+            Exited(1, "",
+                   "vdmitems-tool: -:2: class \"Bow\\u{00A0}\" is not in the class list (Blunt, "
+                   "Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, "
+                   "Jewellery, Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255; "
+                   "did you mean \"Bow\"?\n"
+                   "vdmitems-tool: -:2: name \"\\u{FEFF}x\" holds \"\\u{FEFF}\", which "
+                   "Windows-1251 lacks\n"
+                   "vdmitems-tool: data/vdmitems.dat not saved: the input has 2 errors\n"));
+
+  // A file may hold them all the same: check reports them, list escapes them, and the JSON
+  // backup brings them back byte for byte.
+  const TBytes Controls = FileOf(std::vector<TRecord>{RecordOf(3, "a\nb\x1b", 0, 1, 2, 0),
+                                                      RecordOf(3, "c\x98\x7f", 0, 1, 2, 0)});
+  Write(Controls);
+  ExpectRun(Run({"check"}),
+            Exited(1,
+                   "data/vdmitems.dat: slot 0: name bytes 0x0a at position 2, 0x1b at position 4 "
+                   "are control characters\n"
+                   "data/vdmitems.dat: slot 1: name byte 0x98 at position 2 has no character in "
+                   "Windows-1251\n"
+                   "data/vdmitems.dat: slot 1: name byte 0x7f at position 3 is a control "
+                   "character\n",
+                   ""));
+  ExpectRun(Run({"list"}), Exited(0,
+                                  "0 Bow a\\x0Ab\\x1B NO-Grade 1 2 Продается\n"
+                                  "1 Bow c\\x98\\x7F NO-Grade 1 2 Продается\n",
+                                  ""));
+  const TRun Json = Run({"export", "-f", "json"});
+  ASSERT_EQ(Json.Status, 0);
+  ExpectRun(Run({"import", "-f", "json", "-o", "back.dat"}, Json.Out),
+            Exited(0, "", "vdmitems-tool: back.dat: 0 changed, 2 added, 0 removed\n"));
+  std::vector<TRecord> Full{RecordOf(3, "a\nb\x1b", 0, 1, 2, 0),
+                            RecordOf(3, "c\x98\x7f", 0, 1, 2, 0)};
+  Full.resize(1001, TRecord{});
+  EXPECT_EQ(Text(ReadBytes(Folder / "back.dat")), Text(FileOf(Full)));
+}
+
+TEST_F(ToolCommandTest, FileNamesAreUsedByteForByte) {
+  const std::string Csv = "slot,class,name,grade,cry,price,trade\n0,Bow,A,0,1,2,0\n";
+  const std::string Odd = "base\xff.dat";  // not UTF-8
+  ExpectRun(Run({"import", "--output", Odd}, Csv),
+            Exited(0, "", "vdmitems-tool: base\\xFF.dat: 0 changed, 1 added, 0 removed\n"));
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{Odd, "data"}));
+  ExpectRun(Run({"list", Odd}), Exited(0, "0 Bow A NO-Grade 1 2 Продается\n", ""));
+  WriteBytes(Folder / "in\xfe.csv", Bytes(Csv));
+  ExpectRun(Run({"import", "in\xfe.csv"}),
+            Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed\n"));
+  // A backslash is a byte of the name like any other, not a folder separator.
+  const std::string Backslashed = "x\\y.dat";
+  ExpectRun(Run({"import", "--output", Backslashed}, Csv),
+            Exited(0, "", "vdmitems-tool: x\\y.dat: 0 changed, 1 added, 0 removed\n"));
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{Odd, "data", "in\xfe.csv", Backslashed}));
+  ExpectRun(Run({"list", Backslashed}), Exited(0, "0 Bow A NO-Grade 1 2 Продается\n", ""));
+  // A message shows such a name with the bytes that are no text escaped.
+  ExpectRun(Run({"list", "gone\xff.dat"}),
+            Exited(2, "", "vdmitems-tool: gone\\xFF.dat: File not found.\n"));
 }
 
 }  // namespace

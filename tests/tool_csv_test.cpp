@@ -85,7 +85,7 @@ TEST(CsvExportTest, AnEmptyBaseIsTheHeaderAlone) {
 }
 
 std::string Errors(const TImport& Import) {
-  return (Import.Errors.join('\n') + '\n').toStdString();
+  return (Import.Errors.Kept().join('\n') + '\n').toStdString();
 }
 
 TEST(CsvImportTest, TakesTheColumnsInAnyOrderAndCaseAndTheListsIgnoringCase) {
@@ -94,13 +94,13 @@ TEST(CsvImportTest, TakesTheColumnsInAnyOrderAndCaseAndTheListsIgnoringCase) {
       "PRICE,Name,slot,Trade,cry,GRADE,class\r\n"
       "5,\xD0\x9C\xD0\xB5\xD1\x87,2,\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0\xD0\xB5\xD1\x82"
       "\xD1\x81\xD1\x8F,7,s-grade,sWORD\r\n"
-      "4294967295,\"a, \"\"b\"\"\nc\",0,НЕ ПРОДАЕТСЯ,65535,5,14\r\n"
+      "4294967295,\"a, \"\"b\"\"\",0,НЕ ПРОДАЕТСЯ,65535,5,14\r\n"
       "0007,x,1,255,00,255,255",
       "in");
   ASSERT_TRUE(Import.Accepted()) << Errors(Import);
   EXPECT_TRUE(Import.Warnings.isEmpty());
   const TItemTable Expected = TableOf({
-      {0, RecordOf(14, "a, \"b\"\nc", 5, 65535, 4294967295u, 1)},
+      {0, RecordOf(14, "a, \"b\"", 5, 65535, 4294967295u, 1)},
       {1, RecordOf(255, "x", 255, 0, 7, 255)},
       {2, RecordOf(13, "\xCC\xE5\xF7", 5, 7, 5, 0)},
   });
@@ -119,12 +119,9 @@ TEST(CsvImportTest, RefusesABadHeaderOnLineOne) {
        "in:1: unknown column \"colour\"\n"
        "in:1: column \"Slot\" is repeated\n"
        "in:1: column \"trade\" is missing\n"},
-      {"slot;class;name;grade;cry;price;trade\n",
-       "in:1: unknown column \"slot;class;name;grade;cry;price;trade\"\n"
-       "in:1: column \"slot\" is missing\nin:1: column \"class\" is missing\n"
-       "in:1: column \"name\" is missing\nin:1: column \"grade\" is missing\n"
-       "in:1: column \"cry\" is missing\nin:1: column \"price\" is missing\n"
-       "in:1: column \"trade\" is missing\n"},
+      // Not our header at all: one line that shows it.
+      {"Item,Cost,Colour\r\nSword,10,red\r\n",
+       "in:1: the header names no known column; the first line is \"Item,Cost,Colour\"\n"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Input);
@@ -161,34 +158,37 @@ TEST(CsvImportTest, ReportsEveryInvalidRowAtTheLineWhereItStarts) {
       "22,,A,S-Grade,x,2,0\n"                                    // 26
       "20,\"Sword,A,S-Grade,1,2,0\n",                            // 27
       "in");
-  EXPECT_EQ(
-      Errors(Import),
-      "in:3: slot is missing\n"
-      "in:4: slot \"1001\" is not a whole number from 0 to 1000\n"
-      "in:5: slot 0 is repeated (first on line 2)\n"
-      "in:6: slot \"+3\" is not a whole number from 0 to 1000\n"
-      "in:7: name is empty\n"
-      "in:8: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\" is 31 characters long; at most 30 fit\n"
-      "in:9: name \"Käse€\" holds \"ä\", which Windows-1251 lacks\n"
-      "in:10: class \"Swords\" is neither an entry of the class list nor a number from 0 to "
-      "255\n"
-      "in:11: class \"256\" is neither an entry of the class list nor a number from 0 to 255\n"
-      "in:12: grade \"Z-Grade\" is neither an entry of the grade list nor a number from 0 to "
-      "255\n"
-      "in:13: cry \"65536\" is not a whole number from 0 to 65535\n"
-      "in:14: cry \" 1\" is not a whole number from 0 to 65535\n"
-      "in:15: price \"4294967296\" is not a whole number from 0 to 4294967295\n"
-      "in:16: price \"-1\" is not a whole number from 0 to 4294967295\n"
-      "in:17: price \"1e3\" is not a whole number from 0 to 4294967295\n"
-      "in:18: trade \"Sold\" is neither an entry of the sale status list nor a number from 0 "
-      "to 255\n"
-      "in:19: 6 fields, but the header row has 7\n"
-      "in:22: price \"99999999999999999999999\" is not a whole number from 0 to 4294967295\n"
-      "in:23: text follows a closing quote\n"
-      "in:25: trade is not UTF-8 text\n"
-      "in:26: class is missing\n"
-      "in:26: cry \"x\" is not a whole number from 0 to 65535\n"
-      "in:27: a quoted field is not closed\n");
+  EXPECT_EQ(Errors(Import),
+            "in:3: slot is missing\n"
+            "in:4: slot \"1001\" is not a whole number from 0 to 1000\n"
+            "in:5: slot 0 is repeated (first at in:2)\n"
+            "in:6: slot \"+3\" is not a whole number from 0 to 1000\n"
+            "in:7: name is empty\n"
+            "in:8: name \"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\" is 31 characters long; at most 30 fit\n"
+            "in:9: name \"Käse€\" holds \"ä\", which Windows-1251 lacks\n"
+            "in:10: class \"Swords\" is not in the class list "
+            "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, "
+            "Jewellery, Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
+            "in:11: class \"256\" is not in the class list "
+            "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, "
+            "Jewellery, Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
+            "in:12: grade \"Z-Grade\" is not in the grade list "
+            "(NO-Grade, D-Grade, C-Grade, B-Grade, A-Grade, S-Grade) nor a number from 0 to 255\n"
+            "in:13: cry \"65536\" is not a whole number from 0 to 65535\n"
+            "in:14: cry \" 1\" is not a whole number from 0 to 65535\n"
+            "in:15: price \"4294967296\" is not a whole number from 0 to 4294967295\n"
+            "in:16: price \"-1\" is not a whole number from 0 to 4294967295\n"
+            "in:17: price \"1e3\" is not a whole number from 0 to 4294967295\n"
+            "in:18: trade \"Sold\" is not in the sale status list (Продается, Не продается) nor a "
+            "number from 0 to 255\n"
+            "in:19: 6 fields, but the header row has 7\n"
+            "in:20: name holds the control character U+000A\n"
+            "in:22: price \"99999999999999999999999\" is not a whole number from 0 to 4294967295\n"
+            "in:23: text follows a closing quote\n"
+            "in:25: trade is not UTF-8 text\n"
+            "in:26: class is missing\n"
+            "in:26: cry \"x\" is not a whole number from 0 to 65535\n"
+            "in:27: a quoted field is not closed\n");
 }
 
 TEST(CsvImportTest, NamesTheCharactersTheCodePageLacksWithoutReplacingThem) {
@@ -199,7 +199,9 @@ TEST(CsvImportTest, NamesTheCharactersTheCodePageLacksWithoutReplacingThem) {
       "2,Bow,\"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀\",0,0,0,0\n",
       "in");
   EXPECT_EQ(Errors(Import),
-            "in:2: name \"日本\\x09ß\" holds the characters \"日本ß\", which Windows-1251 lacks\n"
+            "in:2: name holds the control character U+0009\n"
+            "in:2: name \"日本\\u{0009}ß\" holds the characters \"日本ß\", which Windows-1251 "
+            "lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" holds \"ﬀ\", which "
             "Windows-1251 lacks\n"
             "in:3: name \"ﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀﬀ...\" is 41 characters "
@@ -224,10 +226,10 @@ TEST(CsvImportTest, WarnsOfItemsTheWindowWillNotList) {
 }
 
 TEST(CsvRoundTripTest, ExportThenImportKeepsTheFieldsAndTheListingOfEveryUsedSlot) {
-  // Names of any bytes: commas, quotes, line breaks, controls, the undefined 0x98.
+  // Names of any bytes but controls: commas, quotes, the undefined 0x98.
   for (const unsigned Seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(Seed);
-    const TItemTable Table = NoiseTable(Seed);
+    const TItemTable Table = WithoutControls(NoiseTable(Seed));
     const QByteArray Csv = ExportCsv(Table);
     const TImport Back = ImportCsv(Csv, "in");
     ASSERT_TRUE(Back.Accepted()) << Errors(Back);

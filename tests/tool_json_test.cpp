@@ -11,7 +11,7 @@ namespace tool_test {
 namespace {
 
 std::string Errors(const TImport& Import) {
-  return (Import.Errors.join('\n') + '\n').toStdString();
+  return (Import.Errors.Kept().join('\n') + '\n').toStdString();
 }
 
 TEST(JsonExportTest, WritesReadableFieldsAndOnlyTheRawBytesTheyDoNotCarry) {
@@ -32,7 +32,11 @@ TEST(JsonExportTest, WritesReadableFieldsAndOnlyTheRawBytesTheyDoNotCarry) {
             "  \"version\": 1,\n"
             "  \"items\": [\n"
             "    {\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч \\\"\\\\\\u0009\", \"grade\": "
-            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\"},\n"
+            "\"S-Grade\", \"cry\": 1500, \"price\": 4294967295, \"trade\": \"Не продается\", "
+            // a name with a control character is brought back from the record's bytes
+            "\"raw\": \"0d0507cce5f720225c09"
+            "000000000000000000000000000000000000000000000000"  // 23 name bytes, the gap
+            "dc05ffffffff01000000\"},\n"
             "    {\"slot\": 1, \"class\": \"Book\", \"name\": \"ab\", \"grade\": \"C-Grade\", "
             "\"cry\": 0, \"price\": 0, \"trade\": \"Продается\", \"raw\": "
             "\"010202616263640000000000000000000000000000000000000000000000000000000000000000000000"
@@ -82,11 +86,11 @@ TEST(JsonRoundTripTest, ExportThenImportGivesBackEveryByte) {
 TEST(JsonImportTest, WritesTheReadableFieldsOverTheRawBytes) {
   const TImport Import = ImportJson(
       R"({"items": [
-           {"slot": 2, "class": "sword", "name": "Меч", "grade": 5, "cry": "7", "price": 5,
+           {"slot": 2, "class": "sword", "name": "Меч", "grade": 5, "cry": 7, "price": 5,
             "trade": "НЕ ПРОДАЕТСЯ",
             "raw": "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
            {"slot": 0, "class": 255, "name": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "grade": "0",
-            "cry": 65535, "price": 4294967295, "trade": 1e0, "length": 200}],
+            "cry": 65535, "price": 4294967295, "trade": 1, "length": 200}],
           "empty": [{"slot": 1, "raw": "0a0b00000000000000000000000000000000000000000000000000000000000000000000000000000000000c"}]})",
       "in");
   ASSERT_TRUE(Import.Accepted()) << Errors(Import);
@@ -120,20 +124,22 @@ TEST(JsonImportTest, ReportsEveryInvalidItemByItsPlace) {
   };
   const Case Cases[] = {
       {"not JSON", "{\"items\": [\n  {\"slot\": 0,}\n]}",
-       "in:2:15: object is missing after a comma\n"},
+       "in:2:14: syntax error while parsing object key - unexpected '}'; expected string "
+       "literal\n"},
       {"not an object", "[]", "in: not a JSON object\n"},
       {"a wrong top level", R"({"version": 2, "item": [], "empty": {}})",
-       "in: unknown member \"item\"\n"
        "in: version \"2\" is not known; this tool reads version 1\n"
-       "in: member \"items\" is missing\n"
-       "in: \"empty\" is not an array\n"},
+       "in: unknown member \"item\"\n"
+       "in: \"empty\" is not an array\n"
+       "in: member \"items\" is missing\n"},
       {"every field wrong",
        R"({"items": [{"slot": 1001, "class": "Swords", "name": 5, "grade": null, "cry": 1.5,
                       "price": -1, "trade": [], "colour": "red"}]})",
        "in: items[0]: unknown member \"colour\"\n"
        "in: items[0]: slot \"1001\" is not a whole number from 0 to 1000\n"
-       "in: items[0]: class \"Swords\" is neither an entry of the class list nor a number from 0 "
-       "to 255\n"
+       "in: items[0]: class \"Swords\" is not in the class list "
+       "(Blunt, Book, Boots, Bow, Dagger, Dual Sword, Fist, Full Body, Gloves, Helmet, Jewellery, "
+       "Lower Body, Polearm, Sword, Upper Body) nor a number from 0 to 255\n"
        "in: items[0]: name is not a string\n"
        "in: items[0]: grade is neither a string nor a number\n"
        "in: items[0]: cry \"1.5\" is not a whole number from 0 to 65535\n"
@@ -158,18 +164,86 @@ TEST(JsonImportTest, ReportsEveryInvalidItemByItsPlace) {
              "length": 30}],
           "empty": [{"slot": 1, "raw": "000001000000000000000000000000000000000000000000000000000000000000000000000000000000000g"},
                     {"slot": 4, "raw": "000001000000000000000000000000000000000000000000000000000000000000000000000000000000000a"}]})",
-       "in: empty[0]: raw is not 88 hexadecimal digits\n"
-       "in: empty[1]: raw gives a name length, but the slot is empty\n"
-       "in: items[0]: slot 1 is repeated (first in empty[0])\n"
-       "in: items[1]: slot 1 is repeated (first in empty[0])\n"
+       "in: items[1]: slot 1 is repeated (first at in: items[0])\n"
        "in: items[2]: a length above 30 needs a name of 30 characters\n"
        "in: items[2]: raw is not 88 hexadecimal digits\n"
-       "in: items[3]: length \"30\" is not a number from 31 to 255\n"},
+       "in: items[3]: length \"30\" is not a number from 31 to 255\n"
+       "in: empty[0]: slot 1 is repeated (first at in: items[0])\n"
+       "in: empty[0]: raw is not 88 hexadecimal digits\n"
+       "in: empty[1]: raw gives a name length, but the slot is empty\n"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
   }
+}
+
+TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
+  // An item whose cry is given as Cry, the rest valid.
+  const auto WithCry = [](const std::string& Cry) {
+    return R"({"items": [{"slot": 0, "class": 0, "name": "A", "grade": 0, "cry": )" + Cry +
+           R"(, "price": 0, "trade": 0}]})";
+  };
+  struct Case {
+    std::string Input;
+    const char* Errors;
+  };
+  const Case Cases[] = {
+      {WithCry("65535"), "\n"},
+      {WithCry("0"), "\n"},
+      {WithCry("1e3"), "in: items[0]: cry \"1e3\" is not a whole number from 0 to 65535\n"},
+      {WithCry("-0"), "in: items[0]: cry \"-0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("-1"), "in: items[0]: cry \"-1\" is not a whole number from 0 to 65535\n"},
+      {WithCry("1.0"), "in: items[0]: cry \"1.0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65535.0"), "in: items[0]: cry \"65535.0\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65535.0000000000001"),
+       "in: items[0]: cry \"65535.0000000000001\" is not a whole number from 0 to 65535\n"},
+      {WithCry("65536"), "in: items[0]: cry \"65536\" is not a whole number from 0 to 65535\n"},
+      {WithCry("18446744073709551616"),
+       "in: items[0]: cry \"18446744073709551616\" is not a whole number from 0 to 65535\n"},
+      // A string of digits alone is the number it spells, with the same range; nothing else
+      // in a string is.
+      {WithCry("\"7\""), "\n"},
+      {WithCry("\"065535\""), "\n"},
+      {WithCry("\"65536\""), "in: items[0]: cry \"65536\" is not a whole number from 0 to 65535\n"},
+      {WithCry("\"18446744073709551616\""),
+       "in: items[0]: cry \"18446744073709551616\" is not a whole number from 0 to 65535\n"},
+      {WithCry("\"7.0\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\"-7\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\" 7\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("\"\""), "in: items[0]: cry is not a number\n"},
+      {WithCry("007"),
+       "in:1:69: syntax error while parsing object - unexpected number literal; expected '}'\n"},
+      {R"({"version": 1, "items": [], "items": []})", "in: member \"items\" given twice\n"},
+      {R"({"version": 1.0, "items": []})",
+       "in: version \"1.0\" is not known; this tool reads version 1\n"},
+      {R"({"items": [{"slot": 0, "class": 0, "name": "A", "name": "B", "grade": 0, "cry": 0,
+                      "price": 0, "trade": 0, "slot": 1}]})",
+       "in: items[0]: member \"name\" given twice\n"
+       "in: items[0]: member \"slot\" given twice\n"},
+      {R"({"items": [], "empty": [{"slot": 3, "raw": "00", "raw": "00"}]})",
+       "in: empty[0]: member \"raw\" given twice\n"
+       "in: empty[0]: raw is not 88 hexadecimal digits\n"},
+      {"{\"items\": [\n  {\"slot\": 0,\n   \"name\": \"A\xff\"}]}",
+       "in:3:14: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
+       "read: '\"A\\xFF'\n"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Input);
+    EXPECT_EQ(Errors(ImportJson(C.Input, "in")), C.Errors);
+  }
+  EXPECT_EQ(ImportJson(WithCry("\"065535\""), "in").Table[0].Cry, 65535u);
+}
+
+TEST(JsonImportTest, WarnsOfItemsTheWindowWillNotList) {
+  const TImport Import = ImportJson(
+      R"({"items": [{"slot": 0, "class": 0, "name": "A", "grade": 0, "cry": 0, "price": 0, "trade": 0},
+                    {"slot": 2, "class": 0, "name": "B", "grade": 0, "cry": 0, "price": 0, "trade": 0}]})",
+      "base.json");
+  ASSERT_TRUE(Import.Accepted()) << Errors(Import);
+  EXPECT_EQ(Import.Warnings.join('\n').toStdString(),
+            "base.json: items[1]: warning: slot 2 lies behind the empty slot 1: saved, but the "
+            "window neither lists nor reaches it");
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include "tool/exit_status.h"
 #include "tool/file_problems.h"
 #include "tool/load_items.h"
+#include "tool/shown_text.h"
 
 int CheckCommand(const TCommandLine& Line) {
   TItemTable Table{};
-  const auto Size = LoadItems(Line.File, Table);
+  const auto Size = LoadItems(Line.File(), Table);
   if (!Size) return ExitStatus::Failure;
   const QStringList Problems = FileProblems(Table, *Size);
+  const QString Name = VisibleBytes(Line.File());
   QString Text;
-  for (const QString& Problem : Problems)
-    Text += Line.File + QStringLiteral(": ") + Problem + u'\n';
+  for (const QString& Problem : Problems) Text += Name + QStringLiteral(": ") + Problem + u'\n';
   WriteOut(Text.toUtf8());
   return Finish(Problems.isEmpty() ? ExitStatus::Success : ExitStatus::Refused);
 }

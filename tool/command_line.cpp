@@ -1,39 +1,258 @@
 #include "tool/command_line.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 #include "tool/exit_status.h"
+#include "tool/list_entries.h"
+#include "tool/shown_text.h"
 
 namespace {
 
+struct TCommandSpec {
+  const char* Name;
+  TCommand Command;
+  // The files it takes after its options, as the help shows them, and how many.
+  const char* Files;
+  std::size_t Least, Most;
+  const char* Help;
+};
+
+const std::array<TCommandSpec, 6> Commands = {{
+    {"list", TCommand::List, "[FILE]", 0, 1, "print the listed items as the window shows them"},
+    {"check", TCommand::Check, "[FILE]", 0, 1,
+     "report every problem of the file; exit 1 if there is any"},
+    {"export", TCommand::Export, "[FILE]", 0, 1,
+     "write every used slot to standard output (or --output) as CSV (the default), as an xlsx "
+     "workbook for a spreadsheet, or as JSON that keeps every byte of the file"},
+    {"import", TCommand::Import, "[INPUT]", 0, 1,
+     "build a base from the rows of INPUT (standard input when it is left out or -) and save "
+     "it over FILE only if every row is valid and no item of FILE would be lost or hidden"},
+    {"diff", TCommand::Diff, "A B", 2, 2,
+     "show the slots in which two items files differ, field by field; exit 1 if they differ"},
+    {"merge", TCommand::Merge, "BASE OURS THEIRS", 3, 3,
+     "merge the changes from BASE to THEIRS into OURS, slot by slot, as a git merge driver; "
+     "exit 1 on a conflict"},
+}};
+
+// A usage error: the message and the hint, status 2.
+struct TUsageError {
+  QString Message;
+};
+
+struct TOptionSpec {
+  const char* Long;
+  char Short;
+  // The value's name in the help; nullptr for an option without a value.
+  const char* Value;
+  std::initializer_list<TCommand> Takers;
+  const char* Help;
+  // Stores a value given to a command that takes the option; a refused value is an error.
+  std::optional<TUsageError> (*Store)(TCommandLine& Line, const std::string& Value);
+};
+
+std::optional<TUsageError> StoreFormat(TCommandLine& Line, const std::string& Value) {
+  if (Value == "csv")
+    Line.Format = TFormat::Csv;
+  else if (Value == "json")
+    Line.Format = TFormat::Json;
+  else if (Value == "xlsx")
+    Line.Format = TFormat::Xlsx;
+  else
+    return TUsageError{
+        QStringLiteral("unknown format '%1': use csv, json or xlsx").arg(VisibleBytes(Value))};
+  return std::nullopt;
+}
+
+std::optional<TUsageError> StoreSeparator(TCommandLine& Line, const std::string& Value) {
+  Line.Separator = SeparatorNamed(QString::fromUtf8(Value));
+  if (Line.Separator) return std::nullopt;
+  return TUsageError{
+      QStringLiteral("unknown separator '%1': use ',', ';' or tab").arg(VisibleBytes(Value))};
+}
+
+std::optional<TUsageError> StoreEncoding(TCommandLine& Line, const std::string& Value) {
+  Line.Encoding = EncodingNamed(QString::fromUtf8(Value));
+  if (Line.Encoding) return std::nullopt;
+  return TUsageError{QStringLiteral("unknown encoding '%1': use utf-8, utf-16 or windows-1251")
+                         .arg(VisibleBytes(Value))};
+}
+
+template <TImportMode Mode>
+std::optional<TUsageError> StoreMode(TCommandLine& Line, const std::string&) {
+  if (Line.Mode != TImportMode::Plain && Line.Mode != Mode)
+    return TUsageError{QStringLiteral("--replace and --update exclude each other")};
+  Line.Mode = Mode;
+  return std::nullopt;
+}
+
+std::optional<TUsageError> StoreRenumber(TCommandLine& Line, const std::string&) {
+  Line.Renumber = true;
+  return std::nullopt;
+}
+
+std::optional<TUsageError> StoreDryRun(TCommandLine& Line, const std::string&) {
+  Line.DryRun = true;
+  return std::nullopt;
+}
+
+std::optional<TUsageError> StoreOutput(TCommandLine& Line, const std::string& Value) {
+  if (Value.empty()) return TUsageError{QStringLiteral("the --output file name is empty")};
+  Line.Output = Value;
+  return std::nullopt;
+}
+
+// Which command takes which option: the parser refuses by it, and the help lists it.
+const std::array<TOptionSpec, 8> Options = {{
+    {"format",
+     'f',
+     "format",
+     {TCommand::Export, TCommand::Import},
+     "The format of export's output and of import's input: csv, json or xlsx. Export writes CSV "
+     "when it is left out; import then goes by INPUT's name (.csv, .json, .xlsx), else CSV.",
+     &StoreFormat},
+    {"output",
+     'o',
+     "file",
+     {TCommand::Export, TCommand::Import},
+     "The items file that import writes (default data/vdmitems.dat); the file export writes "
+     "instead of standard output.",
+     &StoreOutput},
+    {"separator",
+     's',
+     "char",
+     {TCommand::Export, TCommand::Import},
+     "CSV only: the field separator, ',', ';' or tab. Export writes ','; import finds it in the "
+     "header line.",
+     &StoreSeparator},
+    {"encoding",
+     'e',
+     "name",
+     {TCommand::Export, TCommand::Import},
+     "CSV only: utf-8, utf-16 or windows-1251. Export writes UTF-8 with a byte order mark; "
+     "import finds it from the bytes.",
+     &StoreEncoding},
+    {"replace",
+     0,
+     nullptr,
+     {TCommand::Import},
+     "Make the base exactly the input: items the input lacks are removed.",
+     &StoreMode<TImportMode::Replace>},
+    {"update",
+     0,
+     nullptr,
+     {TCommand::Import},
+     "Change and add only the slots the input names; every other slot keeps its item.",
+     &StoreMode<TImportMode::Update>},
+    {"renumber",
+     0,
+     nullptr,
+     {TCommand::Import},
+     "Take the rows as slots 0, 1, 2, ... in their order, whatever their slot column says "
+     "(CSV and xlsx).",
+     &StoreRenumber},
+    {"dry-run",
+     'n',
+     nullptr,
+     {TCommand::Import},
+     "Write nothing; print what the import would change, slot by slot.",
+     &StoreDryRun},
+}};
+
 const char Description[] =
-    "Lists, checks, exports and imports the items file of the Items Base editor.\n"
-    "\n"
-    "Commands:\n"
-    "  list [FILE]       print the listed items as the window shows them\n"
-    "  check [FILE]      report every problem of the file; exit 1 if there is any\n"
-    "  export [--format csv|json] [FILE]\n"
-    "                    write every used slot to standard output as CSV (the default)\n"
-    "                    or as JSON that keeps every byte of the file\n"
-    "  import [--format csv|json] [--output FILE] [INPUT]\n"
-    "                    build a base from the rows of INPUT (standard input when it is\n"
-    "                    left out or -) and save it over FILE only if every row is valid\n"
-    "\n"
-    "FILE and --output default to data/vdmitems.dat in the current folder.";
+    "Lists, checks, exports, imports, compares and merges the items file of the Items Base "
+    "editor.";
 
 const char Epilogue[] =
+    "FILE and import's --output default to data/vdmitems.dat in the current folder.\n"
+    "For a spreadsheet use xlsx: a spreadsheet opening CSV turns names such as 007, 3/4 or\n"
+    "=SUM(A1) into numbers, dates and formulas. CSV is for scripts.\n"
+    "\n"
+    "Import saves nothing that would remove an item of the base or hide one behind an empty\n"
+    "slot: it says so and exits 1; --replace, --update and --renumber say what is meant.\n"
     "\n"
     "Examples:\n"
     "  vdmitems-tool list\n"
     "  vdmitems-tool check backup/vdmitems.dat\n"
+    "  vdmitems-tool export --format xlsx --output items.xlsx\n"
+    "  vdmitems-tool import --dry-run items.xlsx\n"
+    "  vdmitems-tool import --replace --renumber items.xlsx\n"
+    "  vdmitems-tool export --separator ';' --encoding windows-1251 > excel.csv\n"
     "  vdmitems-tool export > items.csv\n"
     "  vdmitems-tool export --format json > items.json\n"
     "  vdmitems-tool import --output data/vdmitems.dat items.csv\n"
     "  vdmitems-tool export | sed 's/,2215248,/,2300000,/' | vdmitems-tool import\n"
+    "  vdmitems-tool import --update swords.csv   # only the slots it names\n"
+    "  vdmitems-tool diff backup/vdmitems.dat data/vdmitems.dat\n"
     "\n"
-    "Exit status: 0 success; 1 check found problems or import refused its input;\n"
-    "2 a usage error, or a file that could not be read or written.\n";
+    "Exit status: 0 success; 1 check found problems, import refused its input, diff found\n"
+    "differences or merge a conflict; 2 a usage error, or a file that could not be read or\n"
+    "written.\n";
+
+bool Takes(const TOptionSpec& Option, TCommand Command) {
+  return std::find(Option.Takers.begin(), Option.Takers.end(), Command) != Option.Takers.end();
+}
+
+// Text wrapped to the width, every line after the first indented.
+QString Wrapped(const QString& Text, qsizetype Indent, qsizetype Width = 79) {
+  QString Out, Line;
+  for (const QString& Word : Text.split(u' ')) {
+    if (!Line.isEmpty() && Indent + Line.size() + 1 + Word.size() > Width) {
+      Out += Line + u'\n' + QString(Indent, u' ');
+      Line.clear();
+    }
+    Line += (Line.isEmpty() ? QString() : QStringLiteral(" ")) + Word;
+  }
+  return Out + Line;
+}
+
+// A usage line for each command with the options it takes, then each option with the commands
+// that take it: both from the two tables.
+QString HelpText() {
+  QString Text =
+      QStringLiteral("Usage: vdmitems-tool [options] command [file...]\n%1\n\nCommands:\n")
+          .arg(QString::fromUtf8(Description));
+  for (const TCommandSpec& Command : Commands) {
+    QString Usage = QStringLiteral("  %1").arg(QLatin1StringView(Command.Name));
+    for (const TOptionSpec& Option : Options)
+      if (Takes(Option, Command.Command))
+        Usage += Option.Value == nullptr
+                     ? QStringLiteral(" [--%1]").arg(QLatin1StringView(Option.Long))
+                 : Option.Long == std::string_view("format")
+                     ? QStringLiteral(" [--format csv|json|xlsx]")
+                     : QStringLiteral(" [--%1 %2]")
+                           .arg(QLatin1StringView(Option.Long),
+                                QString::fromLatin1(Option.Value).toUpper());
+    Usage += u' ' + QLatin1StringView(Command.Files);
+    Usage = QStringLiteral("  ") + Wrapped(Usage.mid(2), 6);
+    Text += (Usage.size() < 20 ? Usage.leftJustified(20) : Usage + u'\n' + QString(20, u' ')) +
+            Wrapped(QString::fromUtf8(Command.Help), 20) + u'\n';
+  }
+  Text += QStringLiteral("\nOptions:\n");
+  const auto Row = [&](const QString& Names, const QString& Help) {
+    Text += QStringLiteral("  %1").arg(Names).leftJustified(26) + Wrapped(Help, 26) + u'\n';
+  };
+  Row(QStringLiteral("-h, --help"), QStringLiteral("Displays help on commandline options."));
+  Row(QStringLiteral("-v, --version"), QStringLiteral("Displays version information."));
+  for (const TOptionSpec& Option : Options) {
+    QStringList Takers;
+    for (const TCommandSpec& Command : Commands)
+      if (Takes(Option, Command.Command)) Takers << QLatin1StringView(Command.Name);
+    Row(QStringLiteral("%1--%2%3")
+            .arg(Option.Short ? QStringLiteral("-%1, ").arg(QLatin1Char(Option.Short))
+                              : QStringLiteral("    "))
+            .arg(QLatin1StringView(Option.Long))
+            .arg(Option.Value ? QStringLiteral(" <%1>").arg(QLatin1StringView(Option.Value))
+                              : QString()),
+        QString::fromUtf8(Option.Help) + QStringLiteral(" Only %1.").arg(Takers.join(u", ")));
+  }
+  return Text + u'\n' + QString::fromUtf8(Epilogue) +
+         QStringLiteral("\nThe lists (an entry in any case, or its number from 0 to 255):\n") +
+         ListEntriesText();
+}
 
 TParsedCommandLine UsageError(const QString& Message) {
   return {std::nullopt,
@@ -42,91 +261,115 @@ TParsedCommandLine UsageError(const QString& Message) {
                .arg(Message)}};
 }
 
-std::optional<TCommand> CommandNamed(const QString& Name) {
-  if (Name == u"list") return TCommand::List;
-  if (Name == u"check") return TCommand::Check;
-  if (Name == u"export") return TCommand::Export;
-  if (Name == u"import") return TCommand::Import;
-  return std::nullopt;
+const TOptionSpec* OptionNamed(std::string_view Long, char Short) {
+  for (const TOptionSpec& Option : Options)
+    if (Long.empty() ? Option.Short == Short : Long == Option.Long) return &Option;
+  return nullptr;
 }
 
 }  // namespace
 
-TParsedCommandLine ParseCommandLine(const QStringList& Arguments) {
-  QCoreApplication::setApplicationName(QStringLiteral("vdmitems-tool"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+std::optional<QString> FormatOptionsProblem(const TCommandLine& Line, TFormat Format) {
+  if ((Line.Separator || Line.Encoding) && Format != TFormat::Csv)
+    return QStringLiteral("--separator and --encoding are for CSV only");
+  if (Line.Renumber && Format == TFormat::Json)
+    return QStringLiteral(
+        "--renumber takes the rows of CSV or xlsx; JSON restores its slots as they are");
+  return std::nullopt;
+}
 
-  QCommandLineParser Parser;
-  Parser.setApplicationDescription(QString::fromUtf8(Description));
-  const QCommandLineOption Help = Parser.addHelpOption();
-  const QCommandLineOption Version = Parser.addVersionOption();
-  const QCommandLineOption Format(
-      {"f", "format"},
-      "The format of export's output and of import's input: csv or json. Export writes CSV "
-      "when it is left out; import then goes by INPUT's name (.csv, .json), else CSV.",
-      "format");
-  const QCommandLineOption Output({"o", "output"},
-                                  "The items file that import writes (default "
-                                  "data/vdmitems.dat).",
-                                  "file");
-  Parser.addOption(Format);
-  Parser.addOption(Output);
-  Parser.addPositionalArgument("command", "list, check, export or import.");
-  Parser.addPositionalArgument(
-      "file", "The items file (default data/vdmitems.dat), or import's INPUT (default -).",
-      "[file]");
-
-  // The parser's own answers exit 1; a usage error exits 2 here.
-  if (!Parser.parse(Arguments)) return UsageError(Parser.errorText());
-  if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all"))) {
-    // The usage line names the program as it was started; the help names it as it is known.
-    QString Text = Parser.helpText();
-    const QString Started = QStringLiteral("Usage: ") + Arguments.value(0);
-    if (Text.startsWith(Started))
-      Text.replace(0, Started.size(), QStringLiteral("Usage: vdmitems-tool"));
-    return {std::nullopt, {ExitStatus::Success, Text + QString::fromUtf8(Epilogue), {}}};
+TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
+  // Options and files may come in any order, as with git; "--" ends the options.
+  std::vector<std::pair<const TOptionSpec*, std::string>> Given;
+  std::vector<std::string> Words;
+  bool Help = false, Version = false;
+  for (std::size_t At = 1; At < Arguments.size(); ++At) {
+    const std::string& Word = Arguments[At];
+    if (Word == "--") {
+      Words.insert(Words.end(), Arguments.begin() + static_cast<std::ptrdiff_t>(At) + 1,
+                   Arguments.end());
+      break;
+    }
+    if (Word.size() < 2 || Word[0] != '-') {
+      Words.push_back(Word);
+      continue;
+    }
+    const bool IsLong = Word[1] == '-';
+    const std::size_t Equals = IsLong ? Word.find('=') : std::string::npos;
+    const std::string Name = IsLong ? Word.substr(2, Equals - 2) : Word.substr(1, 1);
+    if (IsLong ? Name == "help" : Name == "h") {
+      Help = true;
+      continue;
+    }
+    if (IsLong ? Name == "version" : Name == "v") {
+      Version = true;
+      continue;
+    }
+    const TOptionSpec* Option = IsLong ? OptionNamed(Name, 0) : OptionNamed({}, Name[0]);
+    if (!Option)
+      return UsageError(
+          QStringLiteral("unknown option '%1'")
+              .arg(VisibleBytes(IsLong ? Word.substr(0, Equals) : Word.substr(0, 2))));
+    std::string Value;
+    if (!Option->Value) {
+      if (Equals != std::string::npos || (!IsLong && Word.size() > 2))
+        return UsageError(QStringLiteral("option '%1' takes no value").arg(VisibleBytes(Word)));
+    } else if (IsLong && Equals != std::string::npos)
+      Value = Word.substr(Equals + 1);
+    else if (!IsLong && Word.size() > 2)
+      Value = Word.substr(2);
+    else if (At + 1 < Arguments.size())
+      Value = Arguments[++At];
+    else
+      return UsageError(QStringLiteral("option '%1' needs a value").arg(VisibleBytes(Word)));
+    Given.emplace_back(Option, Value);
   }
-  if (Parser.isSet(Version))
+
+  if (Help) return {std::nullopt, {ExitStatus::Success, HelpText(), {}}};
+  if (Version)
     return {std::nullopt,
             {ExitStatus::Success,
              QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                            QCoreApplication::applicationVersion()),
              {}}};
 
-  const QStringList Positional = Parser.positionalArguments();
-  if (Positional.isEmpty()) return UsageError(QStringLiteral("no command given"));
-  const auto Command = CommandNamed(Positional[0]);
-  if (!Command) return UsageError(QStringLiteral("unknown command '%1'").arg(Positional[0]));
-  const QString& Name = Positional[0];
-  if (Positional.size() > 2)
+  if (Words.empty()) return UsageError(QStringLiteral("no command given"));
+  const auto Spec = std::find_if(Commands.begin(), Commands.end(),
+                                 [&](const TCommandSpec& C) { return Words[0] == C.Name; });
+  if (Spec == Commands.end())
+    return UsageError(QStringLiteral("unknown command '%1'").arg(VisibleBytes(Words[0])));
+  const QString Name = QLatin1StringView(Spec->Name);
+  const std::size_t Files = Words.size() - 1;
+  if (Files > Spec->Most || Files < Spec->Least)
     return UsageError(
-        QStringLiteral("%1 takes one file, not %2").arg(Name).arg(Positional.size() - 1));
+        Spec->Least == Spec->Most
+            ? QStringLiteral("%1 takes %2 files, not %3").arg(Name).arg(Spec->Most).arg(Files)
+            : QStringLiteral("%1 takes one file, not %2").arg(Name).arg(Files));
 
   TCommandLine Line;
-  Line.Command = *Command;
-  const bool Imports = *Command == TCommand::Import;
-  Line.File = Positional.size() == 2 ? Positional[1] : Imports ? StandardInput : DefaultItemsFile;
-  if (Line.File.isEmpty()) return UsageError(QStringLiteral("the file name is empty"));
+  Line.Command = Spec->Command;
+  Line.Files.assign(Words.begin() + 1, Words.end());
+  if (Line.Files.empty())
+    Line.Files.push_back(Line.Command == TCommand::Import ? StandardInput : DefaultItemsFile);
+  if (std::any_of(Line.Files.begin(), Line.Files.end(),
+                  [](const std::string& F) { return F.empty(); }))
+    return UsageError(QStringLiteral("the file name is empty"));
 
-  const QStringList Formats = Parser.values(Format);
-  if (!Formats.isEmpty()) {
-    if (*Command != TCommand::Export && !Imports)
-      return UsageError(QStringLiteral("%1 takes no --format").arg(Name));
-    if (Formats.size() > 1) return UsageError(QStringLiteral("--format is given more than once"));
-    if (Formats[0] == u"csv")
-      Line.Format = TFormat::Csv;
-    else if (Formats[0] == u"json")
-      Line.Format = TFormat::Json;
-    else
-      return UsageError(QStringLiteral("unknown format '%1': use csv or json").arg(Formats[0]));
+  for (const TOptionSpec& Option : Options) {
+    const auto Count = std::count_if(Given.begin(), Given.end(),
+                                     [&](const auto& G) { return G.first == &Option; });
+    if (Count == 0) continue;
+    if (!Takes(Option, Line.Command))
+      return UsageError(
+          QStringLiteral("%1 takes no --%2").arg(Name, QLatin1StringView(Option.Long)));
+    if (Count > 1)
+      return UsageError(
+          QStringLiteral("--%1 is given more than once").arg(QLatin1StringView(Option.Long)));
+    const auto Value =
+        std::find_if(Given.begin(), Given.end(), [&](const auto& G) { return G.first == &Option; });
+    if (auto Error = Option.Store(Line, Value->second)) return UsageError(Error->Message);
   }
+  if (Line.Command == TCommand::Import && Line.Output.empty()) Line.Output = DefaultItemsFile;
 
-  const QStringList Outputs = Parser.values(Output);
-  if (!Outputs.isEmpty()) {
-    if (!Imports) return UsageError(QStringLiteral("%1 takes no --output").arg(Name));
-    if (Outputs.size() > 1) return UsageError(QStringLiteral("--output is given more than once"));
-    if (Outputs[0].isEmpty()) return UsageError(QStringLiteral("the --output file name is empty"));
-  }
-  Line.Output = Imports ? (Outputs.isEmpty() ? DefaultItemsFile : Outputs[0]) : QString();
   return {Line, {}};
 }

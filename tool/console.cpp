@@ -1,7 +1,5 @@
 #include "tool/console.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,5 +35,3 @@ int Finish(int Status) {
                 QString::fromLocal8Bit(std::strerror(OutErrno != 0 ? OutErrno : EIO)));
   return ExitStatus::Failure;
 }
-
-std::string SystemFileName(const QString& Name) { return QFile::encodeName(Name).toStdString(); }

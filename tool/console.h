@@ -4,9 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <exception>
-#include <string>
-
 // Writes the bytes to standard output; false when they could not all be written.
 bool WriteOut(QByteArrayView Bytes);
 
@@ -19,6 +16,3 @@ void ComplainAbout(const QString& Name, const QString& Message);
 // Ends the run: flushes standard output and returns Status, or the failure status after
 // reporting that standard output could not be written.
 int Finish(int Status);
-
-// A file name as the system takes it.
-std::string SystemFileName(const QString& Name);

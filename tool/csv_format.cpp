@@ -4,21 +4,20 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
-#include "item_text/code_page.h"
-#include "item_text/item_lists.h"
 #include "tool/csv_reader.h"
+#include "tool/item_fields.h"
+#include "tool/shown_text.h"
 
 namespace {
 
-// Spreadsheets that do not ask for the encoding take UTF-8 only with this mark.
-constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char LineEnd[] = "\r\n";
 
-// A field in double quotes when it holds a comma, a quote or a line break.
-void AppendField(QByteArray& Row, QByteArrayView Bytes) {
-  const bool Plain = std::none_of(Bytes.begin(), Bytes.end(), [](char Byte) {
-    return Byte == ',' || Byte == '"' || Byte == '\n' || Byte == '\r';
+// A field in double quotes when it holds the separator, a quote or a line break.
+void AppendField(QByteArray& Row, QByteArrayView Bytes, char Separator) {
+  const bool Plain = std::none_of(Bytes.begin(), Bytes.end(), [Separator](char Byte) {
+    return Byte == Separator || Byte == '"' || Byte == '\n' || Byte == '\r';
   });
   if (Plain) {
     Row += Bytes;
@@ -32,14 +31,6 @@ void AppendField(QByteArray& Row, QByteArrayView Bytes) {
   Row += '"';
 }
 
-void AppendRow(QByteArray& Text, const std::array<QByteArray, 7>& Fields) {
-  for (std::size_t At = 0; At < Fields.size(); ++At) {
-    if (At != 0) Text += ',';
-    AppendField(Text, Fields[At]);
-  }
-  Text += LineEnd;
-}
-
 bool IsUtf8(QByteArrayView Bytes) {
   QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   [[maybe_unused]] const QString Text = Decoder(Bytes);
@@ -48,112 +39,138 @@ bool IsUtf8(QByteArrayView Bytes) {
 
 }  // namespace
 
-QByteArray ExportCsv(const TItemTable& Table) {
-  QByteArray Text(ByteOrderMark);
+QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Encoding) {
+  QByteArray Text;
   Text.reserve(64 * 1024);
-  AppendRow(Text, {"slot", "class", "name", "grade", "cry", "price", "trade"});
-  const QList<QByteArray> Classes = Utf8Entries(ClassList), Grades = Utf8Entries(GradeList),
-                          Trades = Utf8Entries(TradeList);
+  for (const TItemField& Field : ItemFields) {
+    if (&Field != &ItemFields.front()) Text += Separator;
+    Text += Field.Name;
+  }
+  Text += LineEnd;
   for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
     const TItem& Item = Table[Slot];
     if (!IsUsed(Item)) continue;
-    AppendRow(Text, {QByteArray::number(static_cast<qulonglong>(Slot)),
-                     ListValueUtf8(Classes, Item.ItemClass), DecodeName(NameOf(Item)).toUtf8(),
-                     ListValueUtf8(Grades, Item.Grade), QByteArray::number(Item.Cry),
-                     QByteArray::number(Item.Price), ListValueUtf8(Trades, Item.Trade)});
+    for (const TItemField& Field : ItemFields) {
+      if (&Field != &ItemFields.front()) Text += Separator;
+      AppendField(Text, Field.Write(static_cast<std::uint16_t>(Slot), Item).Utf8, Separator);
+    }
+    Text += LineEnd;
   }
-  return Text;
+  return EncodeCsvText(Text, Encoding);
 }
 
-TImport ImportCsv(QByteArrayView Input, const QString& InputName) {
+TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
   TImport Import;
   const auto Place = [&](int Line) { return QStringLiteral("%1:%2").arg(InputName).arg(Line); };
-  const auto Refuse = [&](int Line, const QString& Message) {
-    Import.Errors << Place(Line) + QStringLiteral(": ") + Message;
+  const auto Refuse = [&](int Line, const auto& Message) {
+    Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
-  if (Input.startsWith(ByteOrderMark)) Input = Input.sliced(3);
+  const TCsvText Text = DecodeCsvText(Bytes, Reading.Encoding, Reading.Separator);
+  if (!Text.Error.isEmpty()) {
+    Import.Errors.Add(InputName + QStringLiteral(": ") + Text.Error);
+    return Import;
+  }
+  const QByteArrayView Input = Text.Utf8;
 
-  const QList<TCsvRecord> Records = ReadCsv(Input);
-  if (Records.isEmpty()) {
-    Refuse(1, QStringLiteral("the header row is missing"));
+  TCsvReader Reader(Input, Text.Separator);
+  TCsvRecord Header;
+  if (!Reader.Next(Header)) {
+    Refuse(1, [] { return QStringLiteral("the header row is missing"); });
     return Import;
   }
 
-  // Column is the field that holds each of FieldNames.
-  const TCsvRecord& Header = Records.front();
-  std::array<qsizetype, 7> Column;
+  // Column is the field that holds each of ItemFields.
+  std::array<qsizetype, FieldCount> Column;
   Column.fill(-1);
-  if (!Header.Error.isEmpty()) Refuse(Header.Line, Header.Error);
+  // The columns refused, told only once the header is known to be ours: a first line that is
+  // no header is one problem. Messages are made only for those shown.
+  struct TColumnProblem {
+    bool Repeated;
+    qsizetype At;
+  };
+  std::vector<TColumnProblem> ColumnProblems;
+  bool AnyKnown = false;
   for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
-    const QString Name = QString::fromUtf8(Header.Fields[At]);
-    const qsizetype Field = FieldNames.indexOf(Name.toLower());
-    if (Field < 0)
-      Refuse(Header.Line, QStringLiteral("unknown column %1").arg(Quoted(Name)));
-    else if (Column[Field] >= 0)
-      Refuse(Header.Line, QStringLiteral("column %1 is repeated").arg(Quoted(Name)));
+    const auto Field = FieldNamed(Utf8Text(Header.Fields[At]));
+    AnyKnown = AnyKnown || Field;
+    if (!Field || Column[*Field] >= 0)
+      ColumnProblems.push_back({bool(Field), At});
     else
-      Column[Field] = At;
+      Column[*Field] = At;
   }
+  // Not a header at all: one line that shows it, rather than one for each column.
+  if (!AnyKnown) {
+    const qsizetype End = Input.indexOf('\n');
+    QString First = QString::fromUtf8(End < 0 ? Input : Input.first(End));
+    if (First.endsWith(u'\r')) First.chop(1);
+    Refuse(Header.Line, [&] {
+      return QStringLiteral("the header names no known column; the first line is %1")
+          .arg(Quoted(First));
+    });
+    return Import;
+  }
+  if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
+  for (const TColumnProblem& Problem : ColumnProblems)
+    Refuse(Header.Line, [&] {
+      const QString Name = Quoted(Utf8Text(Header.Fields[Problem.At]));
+      return Problem.Repeated ? QStringLiteral("column %1 is repeated").arg(Name)
+                              : QStringLiteral("unknown column %1").arg(Name);
+    });
   for (std::size_t Field = 0; Field < Column.size(); ++Field)
-    if (Column[Field] < 0)
-      Refuse(Header.Line, QStringLiteral("column \"%1\" is missing").arg(FieldNames[Field]));
-  if (!Import.Errors.isEmpty()) return Import;
+    if (Column[Field] < 0 &&
+        !(Reading.Renumber && ItemFields[Field].Read == &TItemFieldsReader::Slot))
+      Refuse(Header.Line, [&] {
+        return QStringLiteral("column \"%1\" is missing")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
+      });
+  if (!Import.Accepted()) return Import;
 
   // Each field is checked on its own only when the whole input is not UTF-8.
   const bool AllUtf8 = IsUtf8(Input);
-  std::array<int, SlotCount> LineOfSlot{};  // 0: not named yet
-  for (qsizetype At = 1; At < Records.size(); ++At) {
-    const TCsvRecord& Record = Records[At];
+  const qsizetype Columns = Header.Fields.size();
+  int NextSlot = 0;
+  for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
-      Refuse(Record.Line, Record.Error);
+      Refuse(Record.Line, [&] { return Record.Error; });
       continue;
     }
     if (std::all_of(Record.Fields.begin(), Record.Fields.end(),
                     [](const QByteArray& Field) { return Field.isEmpty(); }))
       continue;
-    if (Record.Fields.size() != Header.Fields.size()) {
-      Refuse(Record.Line, QStringLiteral("%1 fields, but the header row has %2")
-                              .arg(Record.Fields.size())
-                              .arg(Header.Fields.size()));
+    if (Record.Fields.size() != Columns) {
+      Refuse(Record.Line, [&] {
+        return QStringLiteral("%1 fields, but the header row has %2")
+            .arg(Record.Fields.size())
+            .arg(Columns);
+      });
       continue;
     }
 
-    std::array<QString, 7> Texts;
-    bool AllValid = true;
-    for (std::size_t Field = 0; Field < Texts.size(); ++Field) {
-      const QByteArray& Bytes = Record.Fields[Column[Field]];
-      Texts[Field] = QString::fromUtf8(Bytes);
-      if (!AllUtf8 && !IsUtf8(Bytes)) {
-        Refuse(Record.Line, QStringLiteral("%1 is not UTF-8 text").arg(FieldNames[Field]));
-        AllValid = false;
+    // A field that is not text spoils its row: the other fields are not read.
+    bool AllText = true;
+    for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
+      if (Column[Field] >= 0 && !IsUtf8(Record.Fields[Column[Field]])) {
+        Refuse(Record.Line, [&] {
+          return QStringLiteral("%1 is not UTF-8 text")
+              .arg(QLatin1StringView(ItemFields[Field].Name));
+        });
+        AllText = false;
       }
+    if (!AllText) continue;
+    TItemFieldsReader Fields(!Import.Errors.Full());
+    for (std::size_t Field = 0; Field < FieldCount; ++Field) {
+      const TItemField& Spec = ItemFields[Field];
+      QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
+      if (Reading.Renumber && Spec.Read == &TItemFieldsReader::Slot)
+        Value = QString::number(NextSlot++);
+      else if (Spec.Kind == TFieldKind::Number)
+        Value = WithoutDigitGroups(Value);
+      (Fields.*Spec.Read)(Value);
     }
-    if (!AllValid) continue;
-
-    TItemFieldsReader Fields;
-    Fields.Slot(Texts[0]);
-    Fields.ItemClass(Texts[1]);
-    Fields.Name(Texts[2]);
-    Fields.Grade(Texts[3]);
-    Fields.Cry(Texts[4]);
-    Fields.Price(Texts[5]);
-    Fields.Trade(Texts[6]);
-    QStringList Problems = Fields.Problems();
-    if (Fields.SlotNumber) {
-      int& First = LineOfSlot[*Fields.SlotNumber];
-      if (First != 0)
-        Problems << QStringLiteral("slot %1 is repeated (first on line %2)")
-                        .arg(*Fields.SlotNumber)
-                        .arg(First);
-      else
-        First = Record.Line;
-    }
-    for (const QString& Problem : Problems) Refuse(Record.Line, Problem);
-    if (!Problems.isEmpty()) continue;
-
-    StoreRead(Import.Table, Fields);
-    Import.Sources[*Fields.SlotNumber] = Record.Line;
+    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
+    if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
   }
-  if (Import.Accepted()) WarnOfUnlistedItems(Import, Place);
+  if (Import.Accepted()) Import.WarnOfUnlistedItems();
   return Import;
 }

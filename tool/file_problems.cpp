@@ -36,18 +36,25 @@ void CheckSlot(QStringList& Problems, const TItemTable& Table, std::uint16_t Fir
   CheckListed(Problems, Slot, "grade", "grade", GradeList, Item.Grade);
   CheckListed(Problems, Slot, "sale status", "sale status", TradeList, Item.Trade);
 
-  QStringList Undefined;
+  QStringList Undefined, Controls;
   const std::string_view Name = NameOf(Item);
   for (std::size_t At = 0; At < Name.size(); ++At) {
     const auto Byte = static_cast<unsigned char>(Name[At]);
-    if (!IsDefinedInCodePage(Byte))
-      Undefined << QStringLiteral("0x%1 at position %2").arg(Byte, 2, 16, QChar(u'0')).arg(At + 1);
+    const QString Where =
+        QStringLiteral("0x%1 at position %2").arg(Byte, 2, 16, QChar(u'0')).arg(At + 1);
+    if (!IsDefinedInCodePage(Byte)) Undefined << Where;
+    if (Byte < 0x20 || Byte == 0x7F) Controls << Where;
   }
-  if (!Undefined.isEmpty())
-    Problems << QStringLiteral("%1: name byte%2 %3 %4 no character in Windows-1251")
-                    .arg(Slot, Undefined.size() == 1 ? QString() : QStringLiteral("s"),
-                         Undefined.join(QStringLiteral(", ")),
-                         Undefined.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+  const auto Report = [&](const QStringList& Bytes, const char* One, const char* Many) {
+    if (Bytes.isEmpty()) return;
+    Problems << QStringLiteral("%1: name byte%2 %3 %4")
+                    .arg(Slot, Bytes.size() == 1 ? QString() : QStringLiteral("s"),
+                         Bytes.join(QStringLiteral(", ")),
+                         QLatin1StringView(Bytes.size() == 1 ? One : Many));
+  };
+  Report(Undefined, "has no character in Windows-1251", "have no character in Windows-1251");
+  // A terminal obeys them: a listing of the name could move the cursor or forge a line.
+  Report(Controls, "is a control character", "are control characters");
 }
 
 }  // namespace

@@ -1,29 +1,26 @@
 #include "tool/import_result.h"
 
-#include <algorithm>
-
-void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields) {
-  StoreItem(Table, *Fields.SlotNumber, *Fields.ItemClassValue, *Fields.NameBytes,
-            *Fields.GradeValue, *Fields.CryValue, *Fields.PriceValue, *Fields.TradeValue);
+void TImport::RefuseFields(const TItemFieldsReader& Fields, const QString& Place) {
+  for (const QString& Problem : Fields.Problems())
+    Errors.Add(Place + QStringLiteral(": ") + Problem);
+  Errors.Skip(Fields.ProblemCount() - Fields.Problems().size());
 }
 
-void WarnOfUnlistedItems(TImport& Import, const std::function<QString(int)>& PlaceOf) {
-  const std::uint16_t FirstEmpty = FirstEmptySlot(Import.Table);
-  if (FirstEmpty >= SlotCount) return;
-  const auto Stored = [](int Source) { return Source != TImport::NoSource; };
-  const auto Rest = Import.Sources.begin() + FirstEmpty + 1;
-  const auto First = std::find_if(Rest, Import.Sources.end(), Stored);
-  const auto Behind = std::count_if(Rest, Import.Sources.end(), Stored);
+void TImport::WarnOfUnlistedItems() {
+  const std::uint16_t FirstEmpty = FirstEmptySlot(Table);
+  qsizetype Behind = 0;
+  std::size_t First = 0;
+  for (std::size_t Slot = FirstEmpty + 1; Slot < SlotCount; ++Slot)
+    if (IsUsed(Table[Slot]) && !Sources[Slot].isEmpty() && Behind++ == 0) First = Slot;
   if (Behind == 0) return;
-  const auto Slot = First - Import.Sources.begin();
   // One line, however many: a base restored with its gaps would otherwise bury the rest.
   const QString Which = Behind == 1
-                            ? QStringLiteral("slot %1 lies").arg(Slot)
-                            : QStringLiteral("slot %1 and %2 more lie").arg(Slot).arg(Behind - 1);
-  Import.Warnings << QStringLiteral(
-                         "%1: warning: %2 behind the empty slot %3: saved, but the window "
-                         "neither lists nor reaches %4")
-                         .arg(PlaceOf(*First), Which)
-                         .arg(FirstEmpty)
-                         .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+                            ? QStringLiteral("slot %1 lies").arg(First)
+                            : QStringLiteral("slot %1 and %2 more lie").arg(First).arg(Behind - 1);
+  Warnings << QStringLiteral(
+                  "%1: warning: %2 behind the empty slot %3: saved, but the window neither lists "
+                  "nor reaches %4")
+                  .arg(Sources[First], Which)
+                  .arg(FirstEmpty)
+                  .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }

@@ -5,36 +5,40 @@
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
-#include <functional>
 
 #include "item_base/item_table.h"
 #include "tool/item_fields.h"
+#include "tool/problems.h"
 
 struct TImport {
   // Starts with every byte zero: the base holds only what the input gives.
   TItemTable Table{};
   // Each "<place>: <message>"; any error refuses the whole input.
-  QStringList Errors;
+  TProblems Errors;
   QStringList Warnings;
-  // Where the item in each slot came from (its line, or its place in a list); NoSource for
-  // a slot the input left alone.
-  static constexpr int NoSource = -1;
-  std::array<int, SlotCount> Sources = MakeNoSources();
+  // Where each slot was named in the input, as messages name the place ("items.csv:7",
+  // "base.json: items[3]"); empty for a slot the input left alone.
+  std::array<QString, SlotCount> Sources;
 
-  bool Accepted() const { return Errors.isEmpty(); }
+  bool Accepted() const { return Errors.IsEmpty(); }
 
- private:
-  static std::array<int, SlotCount> MakeNoSources() {
-    std::array<int, SlotCount> None;
-    None.fill(NoSource);
-    return None;
+  // Takes the slot that Fields read for the input at the place that PlaceOf names, or refuses it
+  // in Fields when an earlier place took it: the one message for a repeated slot.
+  template <typename Place>
+  void ClaimSlot(TItemFieldsReader& Fields, Place&& PlaceOf) {
+    const auto Slot = Fields.SlotNumber();
+    if (!Slot) return;
+    QString& First = Sources[*Slot];
+    if (First.isEmpty())
+      First = PlaceOf();
+    else
+      Fields.Refuse(QStringLiteral("slot %1 is repeated (first at %2)").arg(*Slot).arg(First));
   }
+
+  // Refuses the input with every problem of Fields, each as "<Place>: <problem>".
+  void RefuseFields(const TItemFieldsReader& Fields, const QString& Place);
+
+  // Warns of the stored items that lie behind an empty slot, which the window neither lists
+  // nor reaches.
+  void WarnOfUnlistedItems();
 };
-
-// Stores an item whose fields were all read without a problem into its slot.
-void StoreRead(TItemTable& Table, const TItemFieldsReader& Fields);
-
-// Warns of the stored items that lie behind an empty slot, which the window neither lists nor
-// reaches. PlaceOf names a source as the messages do.
-void WarnOfUnlistedItems(TImport& Import, const std::function<QString(int)>& PlaceOf);

@@ -1,18 +1,13 @@
 #include "tool/item_fields.h"
 
-#include "item_base/item_table.h"
+#include <cstring>
+
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
+#include "tool/list_entries.h"
+#include "tool/shown_text.h"
 
-QList<QByteArray> Utf8Entries(const QStringList& List) {
-  QList<QByteArray> Entries;
-  for (const QString& Entry : List) Entries << Entry.toUtf8();
-  return Entries;
-}
-
-QByteArray ListValueUtf8(const QList<QByteArray>& Entries, std::uint8_t Position) {
-  return Position < Entries.size() ? Entries[Position] : QByteArray::number(Position);
-}
+bool IsNameControl(char32_t Char) { return Char < 0x20 || Char == 0x7F; }
 
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max) {
   if (Text.isEmpty()) return std::nullopt;
@@ -42,12 +37,10 @@ QString Quoted(const QString& Text) {
   QString Shown(QChar(u'"'));
   for (qsizetype At = 0; At < Chars.size() && At < Longest; ++At) {
     const char32_t Char = Chars[At];
-    if (QChar::category(Char) == QChar::Other_Control)
-      Shown += QStringLiteral("\\x%1").arg(static_cast<uint>(Char), 2, 16, QChar(u'0'));
-    else if (Char == U'"' || Char == U'\\')
+    if (Char == U'"' || Char == U'\\')
       Shown += QString(u'\\') + QChar(Char);
     else
-      Shown += QString::fromUcs4(&Char, 1);
+      Shown += Visible(CharText(Char));
   }
   if (Chars.size() > Longest) Shown += QStringLiteral("...");
   return Shown + u'"';
@@ -55,30 +48,44 @@ QString Quoted(const QString& Text) {
 
 void TItemFieldsReader::Slot(const QString& Text) {
   const auto Number = NumberField("slot", SlotCount - 1, Text);
-  if (Number) SlotNumber = static_cast<std::uint16_t>(*Number);
+  if (Number) Slot_ = static_cast<std::uint16_t>(*Number);
 }
 
 void TItemFieldsReader::ItemClass(const QString& Text) {
-  ItemClassValue = ListField("class", "class", ClassList, Text);
+  ItemClass_ = ListField("class", "class", ClassList, Text);
 }
 
 void TItemFieldsReader::Grade(const QString& Text) {
-  GradeValue = ListField("grade", "grade", GradeList, Text);
+  Grade_ = ListField("grade", "grade", GradeList, Text);
 }
 
 void TItemFieldsReader::Trade(const QString& Text) {
-  TradeValue = ListField("trade", "sale status", TradeList, Text);
+  Trade_ = ListField("trade", "sale status", TradeList, Text);
 }
 
 void TItemFieldsReader::Name(const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("name is empty");
+    Problem([&] { return QString(QStringLiteral("name is empty")); });
     return;
   }
+  // A control character in a name would reach a terminal with the listing; only a record's
+  // own bytes may bring one back.
+  bool Refused = false;
+  if (Text != TrustedName_)
+    for (const QChar Char : Text)
+      if (IsNameControl(Char.unicode())) {
+        Problem([&] {
+          return QString(
+              QStringLiteral("name holds the control character U+%1")
+                  .arg(QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        });
+        Refused = true;
+        break;
+      }
   // Nothing is replaced: a character the code page lacks would change the data.
   std::optional<std::string> Bytes = EncodeNameExactly(Text);
   if (Bytes && Bytes->size() <= NameCapacity) {
-    NameBytes = std::move(Bytes);
+    if (!Refused) Name_ = std::move(Bytes);
     return;
   }
   const QList<uint> Chars = Text.toUcs4();
@@ -86,63 +93,130 @@ void TItemFieldsReader::Name(const QString& Text) {
     QString Lacking;
     int Count = 0;
     for (const char32_t Char : Chars) {
-      const QString One = QString::fromUcs4(&Char, 1);
+      const QString One = CharText(Char);
       if (!EncodeNameExactly(One) && !Lacking.contains(One)) {
         Lacking += One;
         ++Count;
       }
     }
-    Problems_ << QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
-                     .arg(Quoted(Text), Count == 1
-                                            ? Quoted(Lacking)
-                                            : QStringLiteral("the characters ") + Quoted(Lacking));
+    Problem([&] {
+      return QString(
+          QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
+              .arg(Quoted(Text), Count == 1 ? Quoted(Lacking)
+                                            : QStringLiteral("the characters ") + Quoted(Lacking)));
+    });
   }
   // One byte a character.
-  if (Chars.size() > static_cast<qsizetype>(NameCapacity)) {
-    Problems_ << QStringLiteral("name %1 is %2 characters long; at most %3 fit")
-                     .arg(Quoted(Text))
-                     .arg(Chars.size())
-                     .arg(NameCapacity);
-    Bytes.reset();
-  }
-  NameBytes = std::move(Bytes);
+  if (Chars.size() > static_cast<qsizetype>(NameCapacity))
+    Problem([&] {
+      return QString(QStringLiteral("name %1 is %2 characters long; at most %3 fit")
+                         .arg(Quoted(Text))
+                         .arg(Chars.size())
+                         .arg(NameCapacity));
+    });
 }
 
 void TItemFieldsReader::Cry(const QString& Text) {
   const auto Number = NumberField("cry", 65535, Text);
-  if (Number) CryValue = static_cast<std::uint16_t>(*Number);
+  if (Number) Cry_ = static_cast<std::uint16_t>(*Number);
 }
 
 void TItemFieldsReader::Price(const QString& Text) {
   const auto Number = NumberField("price", 4294967295u, Text);
-  if (Number) PriceValue = static_cast<std::uint32_t>(*Number);
+  if (Number) Price_ = static_cast<std::uint32_t>(*Number);
+}
+
+std::optional<std::size_t> TItemFieldsReader::NameSize() const {
+  if (!Name_) return std::nullopt;
+  return Name_->size();
+}
+
+std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
+  if (Count_ != 0 || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ || !Trade_)
+    return std::nullopt;
+  // As StoreItem stores an item: the bytes behind the new name length stay.
+  TReadItem Read{*Slot_, Base};
+  Read.Item.ItemClass = *ItemClass_;
+  Read.Item.Grade = *Grade_;
+  Read.Item.Name.Length = static_cast<std::uint8_t>(Name_->size());
+  std::memcpy(Read.Item.Name.Chars.data(), Name_->data(), Name_->size());
+  Read.Item.Cry = *Cry_;
+  Read.Item.Price = *Price_;
+  Read.Item.Trade = *Trade_;
+  return Read;
 }
 
 std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, const char* ListName,
                                                          const QStringList& List,
                                                          const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Position = ListPosition(List, Text);
   if (!Position)
-    Problems_ << QStringLiteral(
-                     "%1 %2 is neither an entry of the %3 list nor a number from 0 to 255")
-                     .arg(QLatin1StringView(Field), Quoted(Text), QLatin1StringView(ListName));
+    Problem([&] {
+      return NotInListProblem(QLatin1StringView(Field), QLatin1StringView(ListName), List,
+                              Quoted(Text), Text);
+    });
   return Position;
 }
 
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
                                                             const QString& Text) {
   if (Text.isEmpty()) {
-    Problems_ << QStringLiteral("%1 is missing").arg(QLatin1StringView(Field));
+    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Number = DecimalNumber(Text, Max);
   if (!Number)
-    Problems_ << QStringLiteral("%1 %2 is not a whole number from 0 to %3")
-                     .arg(QLatin1StringView(Field), Quoted(Text))
-                     .arg(Max);
+    Problem([&] {
+      return QString(QStringLiteral("%1 %2 is not a whole number from 0 to %3")
+                         .arg(QLatin1StringView(Field), Quoted(Text))
+                         .arg(Max));
+    });
   return Number;
+}
+
+namespace {
+
+TFieldValue Number(std::uint64_t Value) { return {QByteArray::number(Value), true}; }
+
+// A list position as its entry, or as its number when the list has no entry there.
+template <const QStringList& List>
+TFieldValue ListValue(std::uint8_t Position) {
+  static const QList<QByteArray> Entries = [] {
+    QList<QByteArray> Utf8;
+    for (const QString& Entry : List) Utf8 << Entry.toUtf8();
+    return Utf8;
+  }();
+  if (Position < Entries.size()) return {Entries[Position], false};
+  return Number(Position);
+}
+
+}  // namespace
+
+const std::array<TItemField, FieldCount> ItemFields = {{
+    {"slot", TFieldKind::Number, &TItemFieldsReader::Slot,
+     [](std::uint16_t Slot, const TItem&) { return Number(Slot); }},
+    {"class", TFieldKind::List, &TItemFieldsReader::ItemClass,
+     [](std::uint16_t, const TItem& Item) { return ListValue<ClassList>(Item.ItemClass); }},
+    {"name", TFieldKind::Text, &TItemFieldsReader::Name,
+     [](std::uint16_t, const TItem& Item) {
+       return TFieldValue{DecodeName(NameOf(Item)).toUtf8(), false};
+     }},
+    {"grade", TFieldKind::List, &TItemFieldsReader::Grade,
+     [](std::uint16_t, const TItem& Item) { return ListValue<GradeList>(Item.Grade); }},
+    {"cry", TFieldKind::Number, &TItemFieldsReader::Cry,
+     [](std::uint16_t, const TItem& Item) { return Number(Item.Cry); }},
+    {"price", TFieldKind::Number, &TItemFieldsReader::Price,
+     [](std::uint16_t, const TItem& Item) { return Number(Item.Price); }},
+    {"trade", TFieldKind::List, &TItemFieldsReader::Trade,
+     [](std::uint16_t, const TItem& Item) { return ListValue<TradeList>(Item.Trade); }},
+}};
+
+std::optional<std::size_t> FieldNamed(const QString& Name) {
+  for (std::size_t At = 0; At < ItemFields.size(); ++At)
+    if (Name.compare(QLatin1StringView(ItemFields[At].Name), Qt::CaseInsensitive) == 0) return At;
+  return std::nullopt;
 }

@@ -4,12 +4,13 @@
 
 #include "item_base/items_file.h"
 #include "tool/console.h"
+#include "tool/shown_text.h"
 
-std::optional<std::uint64_t> LoadItems(const QString& File, TItemTable& Table) {
+std::optional<std::uint64_t> LoadItems(const std::string& File, TItemTable& Table) {
   try {
-    return ReadFromFileReadOnly(Table, SystemFileName(File));
+    return ReadFromFileReadOnly(Table, File);
   } catch (const std::exception& Error) {
-    ComplainAbout(File, QString::fromStdString(Error.what()));
+    ComplainAbout(VisibleBytes(File), QString::fromStdString(Error.what()));
     return std::nullopt;
   }
 }

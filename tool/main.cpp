@@ -1,7 +1,6 @@
 #include <csignal>
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include "tool/commands.h"
 
@@ -9,5 +8,9 @@ int main(int argc, char* argv[]) {
   // Under a file-size limit a save must fail with "Disk full." instead of killing the tool.
   std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication Application(argc, argv);
-  return RunTool(QCoreApplication::arguments());
+  QCoreApplication::setApplicationName(QStringLiteral("vdmitems-tool"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+  // The arguments as the system gives them: Qt's decoded ones would lose the bytes of a file
+  // name that is not valid text.
+  return RunTool(std::vector<std::string>(argv, argv + argc));
 }

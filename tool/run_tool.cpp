@@ -4,7 +4,7 @@
 #include "tool/console.h"
 #include "tool/exit_status.h"
 
-int RunTool(const QStringList& Arguments) {
+int RunTool(const std::vector<std::string>& Arguments) {
   const TParsedCommandLine Parsed = ParseCommandLine(Arguments);
   if (!Parsed.Line) {
     WriteOut(Parsed.Answer.Out.toUtf8());
@@ -20,6 +20,10 @@ int RunTool(const QStringList& Arguments) {
       return ExportCommand(*Parsed.Line);
     case TCommand::Import:
       return ImportCommand(*Parsed.Line);
+    case TCommand::Diff:
+      return DiffCommand(*Parsed.Line);
+    case TCommand::Merge:
+      return MergeCommand(*Parsed.Line);
   }
   return ExitStatus::Failure;
 }

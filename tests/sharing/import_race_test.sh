@@ -16,8 +16,8 @@ cd "$work"
 
 printf 'slot,class,name,grade,cry,price,trade\n0,Sword,A,S-Grade,1,2,0\n' >a.csv
 printf 'slot,class,name,grade,cry,price,trade\n0,Bow,B,D-Grade,3,4,1\n1,Bow,C,D-Grade,5,6,1\n' >b.csv
-"$tool" import --output a.dat a.csv
-"$tool" import --output b.dat b.csv
+"$tool" import --output a.dat a.csv 2>/dev/null
+"$tool" import --output b.dat b.csv 2>/dev/null
 
 refused=0
 one_after_other=0
@@ -25,9 +25,10 @@ round=0
 while [ "$round" -lt "$rounds" ]; do
   round=$((round + 1))
   cp a.dat base.dat
-  "$tool" import --output base.dat b.csv 2>err.b &
+  # --replace: a's one item over b's two is asked for, not a loss to refuse.
+  "$tool" import --replace --output base.dat b.csv 2>err.b &
   pid_b=$!
-  "$tool" import --output base.dat a.csv 2>err.a &
+  "$tool" import --replace --output base.dat a.csv 2>err.a &
   pid_a=$!
   pids="$pid_a $pid_b"
   status_a=0 status_b=0
@@ -37,7 +38,14 @@ while [ "$round" -lt "$rounds" ]; do
   for side in a b; do
     eval "status=\$status_$side"
     case $status in
-      0) [ ! -s "err.$side" ] || { echo "round $round: $side saved but said: $(cat "err.$side")"; exit 1; } ;;
+      0)
+        # A save tells only what it changed, in one line.
+        case $(cat "err.$side") in
+          "vdmitems-tool: base.dat: "*" changed, "*" added, "*" removed")
+            [ "$(wc -l <"err.$side")" -eq 1 ] || { echo "round $round: $side said: $(cat "err.$side")"; exit 1; } ;;
+          *) echo "round $round: $side saved but said: $(cat "err.$side")"; exit 1 ;;
+        esac
+        ;;
       2)
         [ "$(cat "err.$side")" = "vdmitems-tool: base.dat: I/O error 32." ] || {
           echo "round $round: $side refused with: $(cat "err.$side")"

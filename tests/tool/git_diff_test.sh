@@ -5,18 +5,10 @@
 # Usage: git_diff_test.sh VDMITEMS_TOOL
 set -euo pipefail
 
-tool=$(realpath "${1:?usage: git_diff_test.sh VDMITEMS_TOOL}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "git_diff_test: FAIL: $*" >&2; exit 1; }
-
-cd "$work"
-export GIT_CONFIG_NOSYSTEM=1 HOME=$work LC_ALL=C.UTF-8
-git init -q base && cd base
-git config user.name Tester && git config user.email tester@example.invalid
+test=git_diff_test
+. "$(dirname "$0")/git_repo.sh"
 echo 'data/vdmitems.dat diff=vdmitems' > .gitattributes
 git config diff.vdmitems.textconv "$tool export"
-mkdir data
 
 printf 'slot,class,name,grade,cry,price,trade\n0,Sword,Меч,S-Grade,1500,2215248,Продается\n1,Bow,Лук,D-Grade,10,400,Не продается\n2,Ring,Кольцо,NO-Grade,0,99,Продается\n' |
   sed 's/Ring/Jewellery/' | "$tool" import || fail "the base was not imported"

@@ -38,6 +38,15 @@ inline TItemTable NoiseTable(unsigned Seed, int EmptyEvery = 5) {
   return Table;
 }
 
+// The table with each control byte of a name (below 0x20, 0x7F) made a printable one, as a
+// CSV import takes names.
+inline TItemTable WithoutControls(TItemTable Table) {
+  for (TItem& Item : Table)
+    for (std::uint8_t& Byte : Item.Name.Chars)
+      if (Byte < 0x20 || Byte == 0x7F) Byte ^= 0x40;
+  return Table;
+}
+
 // The readable fields of every used slot, one line each: what a CSV round trip must keep.
 inline std::string MeaningfulFields(const TItemTable& Table) {
   std::string Text;

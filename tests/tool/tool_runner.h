@@ -38,9 +38,9 @@ inline std::string Contents(int Fd) {
 // through a pipe the test fills and closes.
 // OutFile, when given, takes the tool's standard output instead; Program, when given, is a copy
 // of the tool to run in place of the built one.
-inline TRun RunTool(const std::string& Folder, const std::vector<std::string>& Arguments,
-                    const std::string& Input = "", const char* OutFile = nullptr,
-                    const std::string& Program = VDMITEMS_TOOL) {
+inline TRun RunProgram(const std::string& Folder, const std::vector<std::string>& Arguments,
+                       const std::string& Input = "", const char* OutFile = nullptr,
+                       const std::string& Program = VDMITEMS_TOOL) {
   TRun Run;
   const int Out =
       OutFile ? ::open(OutFile, O_WRONLY | O_CLOEXEC) : ::memfd_create("tool-out", MFD_CLOEXEC);
