@@ -12,7 +12,7 @@
 
 namespace {
 
-struct TCommandSpec {
+struct TCommandRow {
   const char* Name;
   TCommand Command;
   // The files it takes after its options, as the help shows them, and how many.
@@ -21,7 +21,7 @@ struct TCommandSpec {
   const char* Help;
 };
 
-const std::array<TCommandSpec, 6> Commands = {{
+const std::array<TCommandRow, 6> Commands = {{
     {"list", TCommand::List, "[FILE]", 0, 1, "print the listed items as the window shows them"},
     {"check", TCommand::Check, "[FILE]", 0, 1,
      "report every problem of the file; exit 1 if there is any"},
@@ -43,7 +43,7 @@ struct TUsageError {
   QString Message;
 };
 
-struct TOptionSpec {
+struct TOptionRow {
   const char* Long;
   char Short;
   // The value's name in the help; nullptr for an option without a value.
@@ -106,7 +106,7 @@ std::optional<TUsageError> StoreOutput(TCommandLine& Line, const std::string& Va
 }
 
 // Which command takes which option: the parser refuses by it, and the help lists it.
-const std::array<TOptionSpec, 8> Options = {{
+const std::array<TOptionRow, 8> Options = {{
     {"format",
      'f',
      "format",
@@ -192,7 +192,7 @@ const char Epilogue[] =
     "differences or merge a conflict; 2 a usage error, or a file that could not be read or\n"
     "written.\n";
 
-bool Takes(const TOptionSpec& Option, TCommand Command) {
+bool Takes(const TOptionRow& Option, TCommand Command) {
   return std::find(Option.Takers.begin(), Option.Takers.end(), Command) != Option.Takers.end();
 }
 
@@ -215,9 +215,9 @@ QString HelpText() {
   QString Text =
       QStringLiteral("Usage: vdmitems-tool [options] command [file...]\n%1\n\nCommands:\n")
           .arg(QString::fromUtf8(Description));
-  for (const TCommandSpec& Command : Commands) {
+  for (const TCommandRow& Command : Commands) {
     QString Usage = QStringLiteral("  %1").arg(QLatin1StringView(Command.Name));
-    for (const TOptionSpec& Option : Options)
+    for (const TOptionRow& Option : Options)
       if (Takes(Option, Command.Command))
         Usage += Option.Value == nullptr
                      ? QStringLiteral(" [--%1]").arg(QLatin1StringView(Option.Long))
@@ -237,9 +237,9 @@ QString HelpText() {
   };
   Row(QStringLiteral("-h, --help"), QStringLiteral("Displays help on commandline options."));
   Row(QStringLiteral("-v, --version"), QStringLiteral("Displays version information."));
-  for (const TOptionSpec& Option : Options) {
+  for (const TOptionRow& Option : Options) {
     QStringList Takers;
-    for (const TCommandSpec& Command : Commands)
+    for (const TCommandRow& Command : Commands)
       if (Takes(Option, Command.Command)) Takers << QLatin1StringView(Command.Name);
     Row(QStringLiteral("%1--%2%3")
             .arg(Option.Short ? QStringLiteral("-%1, ").arg(QLatin1Char(Option.Short))
@@ -261,8 +261,8 @@ TParsedCommandLine UsageError(const QString& Message) {
                .arg(Message)}};
 }
 
-const TOptionSpec* OptionNamed(std::string_view Long, char Short) {
-  for (const TOptionSpec& Option : Options)
+const TOptionRow* OptionNamed(std::string_view Long, char Short) {
+  for (const TOptionRow& Option : Options)
     if (Long.empty() ? Option.Short == Short : Long == Option.Long) return &Option;
   return nullptr;
 }
@@ -280,7 +280,7 @@ std::optional<QString> FormatOptionsProblem(const TCommandLine& Line, TFormat Fo
 
 TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   // Options and files may come in any order, as with git; "--" ends the options.
-  std::vector<std::pair<const TOptionSpec*, std::string>> Given;
+  std::vector<std::pair<const TOptionRow*, std::string>> Given;
   std::vector<std::string> Words;
   bool Help = false, Version = false;
   for (std::size_t At = 1; At < Arguments.size(); ++At) {
@@ -305,7 +305,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       Version = true;
       continue;
     }
-    const TOptionSpec* Option = IsLong ? OptionNamed(Name, 0) : OptionNamed({}, Name[0]);
+    const TOptionRow* Option = IsLong ? OptionNamed(Name, 0) : OptionNamed({}, Name[0]);
     if (!Option)
       return UsageError(
           QStringLiteral("unknown option '%1'")
@@ -335,7 +335,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
 
   if (Words.empty()) return UsageError(QStringLiteral("no command given"));
   const auto Spec = std::find_if(Commands.begin(), Commands.end(),
-                                 [&](const TCommandSpec& C) { return Words[0] == C.Name; });
+                                 [&](const TCommandRow& C) { return Words[0] == C.Name; });
   if (Spec == Commands.end())
     return UsageError(QStringLiteral("unknown command '%1'").arg(VisibleBytes(Words[0])));
   const QString Name = QLatin1StringView(Spec->Name);
@@ -355,7 +355,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
                   [](const std::string& F) { return F.empty(); }))
     return UsageError(QStringLiteral("the file name is empty"));
 
-  for (const TOptionSpec& Option : Options) {
+  for (const TOptionRow& Option : Options) {
     const auto Count = std::count_if(Given.begin(), Given.end(),
                                      [&](const auto& G) { return G.first == &Option; });
     if (Count == 0) continue;
