@@ -334,20 +334,20 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
              {}}};
 
   if (Words.empty()) return UsageError(QStringLiteral("no command given"));
-  const auto Spec = std::find_if(Commands.begin(), Commands.end(),
-                                 [&](const TCommandRow& C) { return Words[0] == C.Name; });
-  if (Spec == Commands.end())
+  const auto Row = std::find_if(Commands.begin(), Commands.end(),
+                                [&](const TCommandRow& C) { return Words[0] == C.Name; });
+  if (Row == Commands.end())
     return UsageError(QStringLiteral("unknown command '%1'").arg(VisibleBytes(Words[0])));
-  const QString Name = QLatin1StringView(Spec->Name);
+  const QString Name = QLatin1StringView(Row->Name);
   const std::size_t Files = Words.size() - 1;
-  if (Files > Spec->Most || Files < Spec->Least)
+  if (Files > Row->Most || Files < Row->Least)
     return UsageError(
-        Spec->Least == Spec->Most
-            ? QStringLiteral("%1 takes %2 files, not %3").arg(Name).arg(Spec->Most).arg(Files)
+        Row->Least == Row->Most
+            ? QStringLiteral("%1 takes %2 files, not %3").arg(Name).arg(Row->Most).arg(Files)
             : QStringLiteral("%1 takes one file, not %2").arg(Name).arg(Files));
 
   TCommandLine Line;
-  Line.Command = Spec->Command;
+  Line.Command = Row->Command;
   Line.Files.assign(Words.begin() + 1, Words.end());
   if (Line.Files.empty())
     Line.Files.push_back(Line.Command == TCommand::Import ? StandardInput : DefaultItemsFile);

@@ -159,13 +159,13 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     if (!AllText) continue;
     TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
-      const TItemField& Spec = ItemFields[Field];
+      const TItemField& FieldRow = ItemFields[Field];
       QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
-      if (Reading.Renumber && Spec.Read == &TItemFieldsReader::Slot)
+      if (Reading.Renumber && FieldRow.Read == &TItemFieldsReader::Slot)
         Value = QString::number(NextSlot++);
-      else if (Spec.Kind == TFieldKind::Number)
+      else if (FieldRow.Kind == TFieldKind::Number)
         Value = WithoutDigitGroups(Value);
-      (Fields.*Spec.Read)(Value);
+      (Fields.*FieldRow.Read)(Value);
     }
     Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
     if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
