@@ -360,6 +360,39 @@ TEST_F(ToolCommandTest, ReadingNeedsOnlyTheRightToReadAndARefusedAccessIsReporte
         << Command;
 }
 
+TEST_F(ToolCommandTest, OnlyWorkbooksNeedTheXlsxModuleAndItsAbsenceIsTheToolsTrouble) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  Write(Old);
+  // A copy of the program where no module lies beside it.
+  TTempFolder Programs;
+  const std::string Tool = Programs / "vdmitems-tool";
+  std::filesystem::copy_file(VDMITEMS_TOOL, Tool);
+  std::filesystem::permissions(Tool, std::filesystem::perms(0755));
+  const auto RunCopy = [&](const std::vector<std::string>& Arguments) {
+    return RunProgram(Folder.Path, Arguments, "", nullptr, Tool);
+  };
+
+  ExpectRun(RunCopy({"list"}), Exited(0, "0 Bow Bow NO-Grade 1 2 Продается\n", ""));
+  ExpectRun(RunCopy({"export", "--format", "json", "-o", "base.json"}), Exited(0, "", ""));
+  ExpectRun(Run({"export", "--format", "xlsx", "-o", "items.xlsx"}), Exited(0, "", ""));
+
+  const std::string Unloaded =
+      "vdmitems-tool: the xlsx module could not be loaded: " + Programs.Path + "/";
+  const std::string Missing = ": cannot open shared object file: No such file or directory\n";
+  for (const std::vector<std::string>& Arguments :
+       {std::vector<std::string>{"export", "--format", "xlsx", "-o", "copy.xlsx"},
+        std::vector<std::string>{"import", "--replace", "items.xlsx"}}) {
+    SCOPED_TRACE(Arguments.front());
+    const TRun Copy = RunCopy(Arguments);
+    EXPECT_EQ(Copy.Status, 2);
+    EXPECT_EQ(Copy.Out, "");
+    EXPECT_EQ(Copy.Err.substr(0, Unloaded.size()), Unloaded);
+    EXPECT_TRUE(Copy.Err.ends_with("/vdmitems-tool-xlsx.so" + Missing)) << Copy.Err;
+  }
+  EXPECT_FALSE(Exists(Folder / "copy.xlsx"));
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+}
+
 TEST_F(ToolCommandTest, AFileLockedByAnotherProgramIsASharingViolation) {
   const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
   Write(Old);

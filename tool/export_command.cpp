@@ -12,7 +12,7 @@
 #include "tool/json_format.h"
 #include "tool/load_items.h"
 #include "tool/shown_text.h"
-#include "tool/xlsx_writer.h"
+#include "tool/xlsx_library.h"
 
 namespace {
 
@@ -50,6 +50,15 @@ int ExportCommand(const TCommandLine& Line) {
         "standard output to a file"));
     return ExitStatus::Failure;
   }
+  const TXlsxLibrary* Xlsx = nullptr;
+  if (Format == TFormat::Xlsx) {
+    QString Error;
+    Xlsx = XlsxLibrary(Error);
+    if (Xlsx == nullptr) {
+      Complain(Error);
+      return ExitStatus::Failure;
+    }
+  }
   TItemTable Table{};
   if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
 
@@ -60,7 +69,7 @@ int ExportCommand(const TCommandLine& Line) {
       break;
     case TFormat::Xlsx: {
       QString Error;
-      std::optional<QByteArray> Workbook = ExportXlsx(Table, Error);
+      std::optional<QByteArray> Workbook = Xlsx->ExportXlsx(Table, Error);
       if (!Workbook) {
         Complain(QStringLiteral("the xlsx workbook could not be made: %1").arg(Error));
         return ExitStatus::Failure;

@@ -18,6 +18,7 @@
 #include "tool/json_format.h"
 #include "tool/shown_text.h"
 #include "tool/xlsx_format.h"
+#include "tool/xlsx_library.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ int ImportCommand(const TCommandLine& Line) {
   const TFormat Format = FormatOf(Line);
   if (const auto Unfit = FormatOptionsProblem(Line, Format)) {
     Complain(QStringLiteral("%1: %2").arg(InputName, *Unfit));
+    return ExitStatus::Failure;
+  }
+  // A workbook needs the xlsx module: when it is missing, that is the tool's trouble, not the
+  // input's.
+  if (QString Unloaded; Format == TFormat::Xlsx && !XlsxLibrary(Unloaded)) {
+    Complain(Unloaded);
     return ExitStatus::Failure;
   }
   QByteArray Input;

@@ -4,7 +4,7 @@
 
 #include "tool/csv_text.h"
 #include "tool/item_fields.h"
-#include "tool/xlsx_reader.h"
+#include "tool/xlsx_library.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ QString FieldText(const TSheetCell& Cell, std::size_t Field) {
 
 TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber) {
   TImport Import;
-  const TSheetRead Read = ReadFirstSheet(Input);
+  QString Unloaded;
+  const TXlsxLibrary* Library = XlsxLibrary(Unloaded);
+  const TSheetRead Read = Library ? Library->ReadFirstSheet(Input) : TSheetRead{{}, Unloaded};
   if (!Read.Sheet) {
     Import.Errors.Add(InputName + QStringLiteral(": ") + Read.Error);
     return Import;

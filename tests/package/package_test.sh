@@ -169,6 +169,12 @@ grep -q 'edit a base of game equipment items' "$work/man.txt" || fail "vdmitems(
 if [ -d "$root/tool" ]; then
   [ -x "$prefix/usr/bin/vdmitems-tool" ] || fail "the package has no /usr/bin/vdmitems-tool"
   "$prefix/usr/bin/vdmitems-tool" --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
+  # The workbook code is a module of the package's own, loaded from the program's place.
+  : >"$work/empty.dat"
+  "$prefix/usr/bin/vdmitems-tool" export --format xlsx -o "$work/items.xlsx" "$work/empty.dat" \
+    >"$work/tool-xlsx.log" 2>&1 || fail "vdmitems-tool could not write a workbook"
+  "$prefix/usr/bin/vdmitems-tool" import --dry-run -o "$work/empty.dat" "$work/items.xlsx" \
+    >>"$work/tool-xlsx.log" 2>&1 || fail "vdmitems-tool could not read a workbook"
   # grep reads the whole listing: quitting at the match would end dpkg-deb by SIGPIPE.
   dpkg-deb -c "$deb" | grep '/usr/share/man/man1/vdmitems-tool\.1\.gz$' >/dev/null ||
     fail "the package has no manual page vdmitems-tool(1)"
