@@ -39,10 +39,25 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # Another program may hold the dpkg or apt lock for a while (an upgrade, another build's
 # install); apt-get waits for it up to this long instead of failing at once.
-apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-# A failed update (a mirror briefly away) leaves the lists as they were, which usually still
-# have every package; the install says so if they do not.
-"${apt_get[@]}" update -qq ||
-  echo "install-deps: apt-get update failed; installing from the package lists as they are" >&2
+wait_seconds=900
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$wait_seconds)
+# That wait is dpkg's lock only: apt-get update fails at once while another program's update
+# holds the package lists' lock, so the update is tried again until it is free. A failed update
+# (a mirror briefly away) is tried twice more, then the lists are used as they are, which
+# usually still have every package; the install says so if they do not.
+update_log=$(mktemp)
+trap 'rm -f "$update_log"' EXIT
+deadline=$((SECONDS + wait_seconds)) failures=0
+until "${apt_get[@]}" update -qq >"$update_log" 2>&1; do
+  if grep -q 'Could not get lock' "$update_log" && [ "$SECONDS" -lt "$deadline" ]; then
+    sleep 2
+  elif [ $((failures += 1)) -lt 3 ]; then
+    sleep 10
+  else
+    cat "$update_log" >&2
+    echo "install-deps: apt-get update failed; installing from the package lists as they are" >&2
+    break
+  fi
+done
 "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" ||
   { echo "install-deps: apt-get could not install: ${missing[*]}" >&2; exit 1; }

@@ -97,7 +97,7 @@ void ValidateWhole(lxw_worksheet* Sheet, lxw_col_t Column, double Max, const cha
 }
 
 void ValidateNameLength(lxw_worksheet* Sheet, lxw_col_t Column) {
-  char Message[] = "A name is 1 to 30 characters long.";
+  static char Message[] = "A name is 1 to 30 characters long.";
   lxw_data_validation Validation{};
   Validation.validate = LXW_VALIDATION_TYPE_LENGTH;
   Validation.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
