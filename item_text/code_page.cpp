@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -26,7 +27,10 @@ class TCodePage {
       Defined_[Byte] = Defined;
       // An undefined byte keeps its own number, which no defined byte of the page maps to.
       Chars_[Byte] = Defined ? Out : char32_t(Byte);
-      Bytes_.insert(Chars_[Byte], static_cast<char>(Byte));
+      if (Chars_[Byte] < Near_.size())
+        Near_[Chars_[Byte]] = static_cast<std::int16_t>(Byte);
+      else
+        Far_.insert(Chars_[Byte], static_cast<char>(Byte));
     }
     iconv_close(Converter);
   }
@@ -34,10 +38,12 @@ class TCodePage {
   // Every character of the code page lies in the Basic Multilingual Plane.
   char32_t CharOf(unsigned char Byte) const { return Chars_[Byte]; }
   std::optional<char> ByteOf(char32_t Char) const {
-    // ASCII is its own byte; only the upper half needs the table.
-    if (Char < 0x80) return static_cast<char>(Char);
-    const auto Found = Bytes_.constFind(Char);
-    if (Found == Bytes_.constEnd()) return std::nullopt;
+    if (Char < Near_.size()) {
+      if (Near_[Char] < 0) return std::nullopt;
+      return static_cast<char>(Near_[Char]);
+    }
+    const auto Found = Far_.constFind(Char);
+    if (Found == Far_.constEnd()) return std::nullopt;
     return *Found;
   }
   bool IsDefined(unsigned char Byte) const { return Defined_[Byte]; }
@@ -45,7 +51,14 @@ class TCodePage {
  private:
   std::array<char32_t, 256> Chars_{};
   std::array<bool, 256> Defined_{};
-  QHash<char32_t, char> Bytes_;
+  // The byte of each character up to the end of the Cyrillic block, where nearly every name's
+  // characters lie, or -1; the page's few others (dashes, quotes, the euro sign) by a hash.
+  std::array<std::int16_t, 0x460> Near_ = [] {
+    std::array<std::int16_t, 0x460> None;
+    None.fill(-1);
+    return None;
+  }();
+  QHash<char32_t, char> Far_;
 };
 
 const TCodePage& Windows1251() {

@@ -1,7 +1,5 @@
 #include "tool/csv_format.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -31,12 +29,6 @@ void AppendField(QByteArray& Row, QByteArrayView Bytes, char Separator) {
   Row += '"';
 }
 
-bool IsUtf8(QByteArrayView Bytes) {
-  QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  [[maybe_unused]] const QString Text = Decoder(Bytes);
-  return !Decoder.hasError();
-}
-
 }  // namespace
 
 QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Encoding) {
@@ -61,7 +53,7 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
 
 TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
   TImport Import;
-  const auto Place = [&](int Line) { return QStringLiteral("%1:%2").arg(InputName).arg(Line); };
+  const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
   const auto Refuse = [&](int Line, const auto& Message) {
     Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
@@ -126,7 +118,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
   if (!Import.Accepted()) return Import;
 
   // Each field is checked on its own only when the whole input is not UTF-8.
-  const bool AllUtf8 = IsUtf8(Input);
+  const bool AllUtf8 = Input.isValidUtf8();
   const qsizetype Columns = Header.Fields.size();
   int NextSlot = 0;
   for (TCsvRecord Record; Reader.Next(Record);) {
@@ -149,7 +141,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     // A field that is not text spoils its row: the other fields are not read.
     bool AllText = true;
     for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
-      if (Column[Field] >= 0 && !IsUtf8(Record.Fields[Column[Field]])) {
+      if (Column[Field] >= 0 && !QByteArrayView(Record.Fields[Column[Field]]).isValidUtf8()) {
         Refuse(Record.Line, [&] {
           return QStringLiteral("%1 is not UTF-8 text")
               .arg(QLatin1StringView(ItemFields[Field].Name));

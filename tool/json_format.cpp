@@ -281,10 +281,10 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     qsizetype Count = 0;  // a list's elements so far
     std::array<TValue, ItemMembers> Members{};
 
+    // Made for every item, as where its slot came from: joined, not formatted.
     QString Place() const {
-      return QStringLiteral("%1[%2]")
-          .arg(Kind == Item ? QLatin1StringView("items") : QLatin1StringView("empty"))
-          .arg(Index);
+      return (Kind == Item ? QStringLiteral("items[") : QStringLiteral("empty[")) +
+             QString::number(Index) + u']';
     }
   };
 

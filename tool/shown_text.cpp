@@ -3,7 +3,12 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 QString Utf8Text(QByteArrayView Bytes) {
+  // Most fields are ASCII (every number and list entry), and Latin-1 is ASCII's fast path.
+  if (std::all_of(Bytes.begin(), Bytes.end(), [](char Byte) { return (Byte & 0x80) == 0; }))
+    return QString::fromLatin1(Bytes);
   QStringDecoder Decoder(QStringDecoder::Utf8,
                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   return Decoder(Bytes);
