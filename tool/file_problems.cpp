@@ -21,7 +21,7 @@ void CheckSlot(QStringList& Problems, const TItemTable& Table, std::uint16_t Fir
   const TItem& Item = Table[Number];
   // The bytes of an empty slot mean nothing.
   if (!IsUsed(Item)) return;
-  const QString Slot = QStringLiteral("slot %1").arg(Number);
+  const QString Slot = QStringLiteral("slot ") + QString::number(Number);
   if (Number > FirstEmpty)
     Problems << QStringLiteral(
                     "%1: used, but behind the empty slot %2: it is stored and saved, but the "
@@ -40,10 +40,13 @@ void CheckSlot(QStringList& Problems, const TItemTable& Table, std::uint16_t Fir
   const std::string_view Name = NameOf(Item);
   for (std::size_t At = 0; At < Name.size(); ++At) {
     const auto Byte = static_cast<unsigned char>(Name[At]);
+    const bool IsUndefined = !IsDefinedInCodePage(Byte), IsControl = Byte < 0x20 || Byte == 0x7F;
+    // Told only for the few bytes that are problems: a full base has some 25000 name bytes.
+    if (!IsUndefined && !IsControl) continue;
     const QString Where =
         QStringLiteral("0x%1 at position %2").arg(Byte, 2, 16, QChar(u'0')).arg(At + 1);
-    if (!IsDefinedInCodePage(Byte)) Undefined << Where;
-    if (Byte < 0x20 || Byte == 0x7F) Controls << Where;
+    if (IsUndefined) Undefined << Where;
+    if (IsControl) Controls << Where;
   }
   const auto Report = [&](const QStringList& Bytes, const char* One, const char* Many) {
     if (Bytes.isEmpty()) return;
