@@ -51,8 +51,8 @@ launcher=$!
 running=$launcher
 started+=("$launcher")
 # The accessibility bus is the launcher's own dbus-daemon; it is ended by its id before the
-# launcher.
-launched() { ps -o pid= --ppid "$1" | tr -d ' '; }
+# launcher. No child yet is no failure: ps says so by its status.
+launched() { ps -o pid= --ppid "$1" | tr -d ' ' || true; }
 wait_until "the accessibility bus" eval '[ -n "$(launched "$launcher")" ]'
 a11y_bus=$(launched "$launcher" | head -n 1)
 started=("${started[@]:0:${#started[@]}-1}" "$a11y_bus" "$launcher")
@@ -147,7 +147,7 @@ ends
 size_is "$base/data/vdmitems.dat" "$file_size" || fail "Записать did not save the whole base"
 cmp -s -n $((3 * record_size)) "$base/data/vdmitems.dat" "$work/original.dat" ||
   fail "saving changed records 0 to 2"
-expect "record 3 name" "$(tail -c +$((3 * record_size + 4)) "$base/data/vdmitems.dat" | head -c 10)" \
+expect "record 3 name" "$(dd if="$base/data/vdmitems.dat" bs=1 skip=$((3 * record_size + 3)) count=10 status=none)" \
   Zweihander
 cp "$base/data/vdmitems.dat" "$work/saved.dat"
 

@@ -49,7 +49,9 @@ close_program() {
 
 # field FILE OFFSET TYPE: the unsigned number of od TYPE (u1, u2, u4) at OFFSET, little-endian.
 field() { od -An -v --endian=little -t "$3" -j "$2" -N "${3#u}" "$1" | tr -d ' \n'; }
-text_at() { tail -c +$(($2 + 1)) "$1" | head -c "$3"; }
+# text_at FILE OFFSET COUNT: COUNT bytes at OFFSET (read alone: a reader that stops early would
+# end its writer by SIGPIPE).
+text_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
 
 # --- Helper, display, environment ------------------------------------------------------------
 
