@@ -30,7 +30,6 @@ std::string ModulePath(QString& Error) {
 const TXlsxLibrary* Load(QString& Error) {
   const std::string Path = ModulePath(Error);
   if (Path.empty()) return nullptr;
-  const QString Shown = QFile::decodeName(Path.c_str());
   // Kept loaded until the program ends: the functions are called as long as it runs.
   void* Module = ::dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (Module == nullptr) {
@@ -42,7 +41,8 @@ const TXlsxLibrary* Load(QString& Error) {
       reinterpret_cast<decltype(&vdmitems_tool_xlsx_library)>(::dlsym(Module, XlsxModuleEntry));
   const TXlsxLibrary* Library = Entry ? Entry(XlsxModuleVersion) : nullptr;
   if (Library == nullptr)
-    Error = QStringLiteral("%1 is not the xlsx module of this vdmitems-tool").arg(Shown);
+    Error = QStringLiteral("%1 is not the xlsx module of this vdmitems-tool")
+                .arg(QFile::decodeName(Path.c_str()));
   return Library;
 }
 
