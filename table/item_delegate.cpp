@@ -25,11 +25,6 @@ QWidget* TItemDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem
   if (const QStringList* List = ListOfColumn(Column)) {
     auto* Choice = new QComboBox(Parent);
     Choice->addItems(*List);
-    // A choice from the open list is the edit: taken at once, as a click in a menu is.
-    connect(Choice, &QComboBox::activated, this, [this, Choice] {
-      emit const_cast<TItemDelegate*>(this)->commitData(Choice);
-      emit const_cast<TItemDelegate*>(this)->closeEditor(Choice);
-    });
     Editor = Choice;
   } else {
     auto* Line = new QLineEdit(Parent);

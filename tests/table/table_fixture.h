@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,7 @@ inline void ClickHeader(TTableWindow& Window, int Column) {
   QTest::mouseClick(Header->viewport(), Qt::LeftButton, {}, At);
 }
 
-inline void ClickCell(TTableWindow& Window, int Slot, int Column,
-                      Qt::KeyboardModifiers Keys = {}) {
+inline void ClickCell(TTableWindow& Window, int Slot, int Column, Qt::KeyboardModifiers Keys = {}) {
   const QModelIndex Cell = CellOf(Window, Slot, Column);
   QVERIFY2(Cell.isValid(), qPrintable(QStringLiteral("slot %1 is not shown").arg(Slot)));
   Window.View()->scrollTo(Cell);
@@ -137,11 +137,24 @@ inline void ClickCell(TTableWindow& Window, int Slot, int Column,
                     Window.View()->visualRect(Cell).center());
 }
 
+// A double-click as the window system delivers it: press, release, press, double-click.
+inline void DoubleClickCell(TTableWindow& Window, int Slot, int Column) {
+  const QModelIndex Cell = CellOf(Window, Slot, Column);
+  QVERIFY(Cell.isValid());
+  const QPoint At =
+      Window.View()->viewport()->mapTo(&Window, Window.View()->visualRect(Cell).center());
+  QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, {}, At);
+}
+
 // Types the text into the widget with the keyboard, a character at a time; one that no
-// Latin key gives comes as a key of another layout does.
+// Latin key gives comes as a key of another layout does, and a control character, which no
+// key types, is pasted.
 inline void Type(QWidget* Widget, const QString& Text) {
   for (const QChar Char : Text) {
-    if (Char.unicode() >= 0x20 && Char.unicode() < 0x7F) {
+    if (Char.unicode() < 0x20) {
+      QApplication::clipboard()->setText(QString(Char));
+      QTest::keyClick(Widget, Qt::Key_V, Qt::ControlModifier);
+    } else if (Char.unicode() < 0x7F) {
       QTest::keyClick(Widget, Char.toLatin1());
     } else {
       QTest::sendKeyEvent(QTest::Press, Widget, Qt::Key_unknown, QString(Char), {});
@@ -151,7 +164,7 @@ inline void Type(QWidget* Widget, const QString& Text) {
 }
 
 // The open cell editor, or nullptr.
-inline QWidget* Editor(const TTableWindow& Window) {
+inline QWidget* OpenEditor(const TTableWindow& Window) {
   return Window.View()->Delegate()->OpenEditor();
 }
 
@@ -159,7 +172,7 @@ inline QWidget* Editor(const TTableWindow& Window) {
 inline QLineEdit* EditCell(TTableWindow& Window, int Slot, int Column, const QString& Text) {
   ClickCell(Window, Slot, Column);
   QTest::keyClick(Window.View(), Qt::Key_F2);
-  auto* Line = qobject_cast<QLineEdit*>(Editor(Window));
+  auto* Line = qobject_cast<QLineEdit*>(OpenEditor(Window));
   if (!Line) return nullptr;
   QTest::keyClick(Line, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(Line, Qt::Key_Backspace);
@@ -208,11 +221,11 @@ inline void NameApplication() {
 
 }  // namespace table_test
 
-#define TABLE_TEST_MAIN(TestClass)                   \
-  int main(int argc, char** argv) {                  \
-    table_test::PrepareEnvironment();                \
-    QApplication Application(argc, argv);            \
-    table_test::NameApplication();                   \
-    TestClass Test;                                  \
-    return QTest::qExec(&Test, argc, argv);          \
+#define TABLE_TEST_MAIN(TestClass)          \
+  int main(int argc, char** argv) {         \
+    table_test::PrepareEnvironment();       \
+    QApplication Application(argc, argv);   \
+    table_test::NameApplication();          \
+    TestClass Test;                         \
+    return QTest::qExec(&Test, argc, argv); \
   }

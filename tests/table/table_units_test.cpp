@@ -27,8 +27,8 @@ std::unique_ptr<TItemTable> TableOf(const QStringList& Names) {
   auto Table = std::make_unique<TItemTable>();
   for (qsizetype Slot = 0; Slot < Names.size(); ++Slot)
     if (!Names[Slot].isEmpty())
-      (*Table)[std::size_t(Slot)] = Item(Names[Slot].toUtf8().constData(), 1, 2, 3,
-                                         std::uint32_t(Slot), 1);
+      (*Table)[std::size_t(Slot)] =
+          Item(Names[Slot].toUtf8().constData(), 1, 2, 3, std::uint32_t(Slot), 1);
   return Table;
 }
 
@@ -63,30 +63,26 @@ class TableUnitsTest : public QObject {
     QTest::newRow("equals") << "=5" << QList<qulonglong>{5} << false;
     QTest::newRow("equals with blanks") << " = 5 " << QList<qulonglong>{5} << false;
     QTest::newRow("does not contain") << "!5" << QList<qulonglong>{0} << false;
-    QTest::newRow("does not equal") << "!=5"
-                                    << QList<qulonglong>{0, 15, 50, 150, 65535, 4294967295}
-                                    << false;
+    QTest::newRow("does not equal")
+        << "!=5" << QList<qulonglong>{0, 15, 50, 150, 65535, 4294967295} << false;
     QTest::newRow("greater") << ">50" << QList<qulonglong>{150, 65535, 4294967295} << false;
-    QTest::newRow("at least") << ">=50" << QList<qulonglong>{50, 150, 65535, 4294967295}
-                              << false;
+    QTest::newRow("at least") << ">=50" << QList<qulonglong>{50, 150, 65535, 4294967295} << false;
     QTest::newRow("less") << "<5" << QList<qulonglong>{0} << false;
     QTest::newRow("at most") << "<=5" << QList<qulonglong>{0, 5} << false;
     QTest::newRow("range") << "5..150" << QList<qulonglong>{5, 15, 50, 150} << false;
     QTest::newRow("range to") << "..15" << QList<qulonglong>{0, 5, 15} << false;
     QTest::newRow("range from") << "65535.." << QList<qulonglong>{65535, 4294967295} << false;
     QTest::newRow("price's most") << "=4294967295" << QList<qulonglong>{4294967295} << false;
-    QTest::newRow("operator alone") << ">="
-                                    << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295}
-                                    << false;
+    QTest::newRow("operator alone")
+        << ">=" << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295} << false;
     QTest::newRow("a word") << ">abc" << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295}
                             << true;
     QTest::newRow("negative") << "=-1" << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295}
                               << true;
-    QTest::newRow("exponent") << "<1e3"
-                              << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295} << true;
-    QTest::newRow("range backwards") << "150..5"
-                                     << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295}
-                                     << true;
+    QTest::newRow("exponent") << "<1e3" << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295}
+                              << true;
+    QTest::newRow("range backwards")
+        << "150..5" << QList<qulonglong>{0, 5, 15, 50, 150, 65535, 4294967295} << true;
   }
   void numberFilters() {
     QFETCH(QString, Typed);
@@ -140,8 +136,8 @@ class TableUnitsTest : public QObject {
     QTest::newRow("tab") << "a\tb" << int(QValidator::Invalid);
     QTest::newRow("escape") << "\x1b" << int(QValidator::Invalid);
     QTest::newRow("delete") << "\x7f" << int(QValidator::Invalid);
-    QTest::newRow("C1 control that 0x98 stands for") << QString(QChar(0x98))
-                                                     << int(QValidator::Invalid);
+    QTest::newRow("C1 control that 0x98 stands for")
+        << QString(QChar(0x98)) << int(QValidator::Invalid);
     QTest::newRow("empty") << "" << int(QValidator::Intermediate);
   }
   void nameValidator() {
@@ -162,8 +158,8 @@ class TableUnitsTest : public QObject {
     QTest::newRow("leading zeros") << 65535u << "000007" << int(QValidator::Acceptable);
     QTest::newRow("price's most") << 4294967295u << "4294967295" << int(QValidator::Acceptable);
     QTest::newRow("price above") << 4294967295u << "4294967296" << int(QValidator::Intermediate);
-    QTest::newRow("price far above") << 4294967295u << "99999999999999999999999"
-                                     << int(QValidator::Intermediate);
+    QTest::newRow("price far above")
+        << 4294967295u << "99999999999999999999999" << int(QValidator::Intermediate);
     QTest::newRow("minus one") << 65535u << "-1" << int(QValidator::Invalid);
     QTest::newRow("exponent") << 4294967295u << "1e3" << int(QValidator::Invalid);
     QTest::newRow("blank") << 65535u << " 1" << int(QValidator::Invalid);
@@ -188,23 +184,20 @@ class TableUnitsTest : public QObject {
     QTest::addColumn<QStringList>("After");
     QTest::addColumn<QString>("Moves");
     const QStringList Five = {"A", "B", "C", "D", "E"};
-    QTest::newRow("one") << Five << QList<int>{1} << QStringList{"A", "E", "C", "D", ""}
-                         << "4>1";
+    QTest::newRow("one") << Five << QList<int>{1} << QStringList{"A", "E", "C", "D", ""} << "4>1";
     QTest::newRow("two apart") << Five << QList<int>{1, 3} << QStringList{"A", "E", "C", "", ""}
                                << "4>1";
-    QTest::newRow("first two") << Five << QList<int>{0, 1}
-                               << QStringList{"D", "E", "C", "", ""} << "3>0 4>1";
-    QTest::newRow("the last") << Five << QList<int>{4} << QStringList{"A", "B", "C", "D", ""}
-                              << "";
-    QTest::newRow("the last two") << Five << QList<int>{3, 4}
-                                  << QStringList{"A", "B", "C", "", ""} << "";
+    QTest::newRow("first two") << Five << QList<int>{0, 1} << QStringList{"D", "E", "C", "", ""}
+                               << "3>0 4>1";
+    QTest::newRow("the last") << Five << QList<int>{4} << QStringList{"A", "B", "C", "D", ""} << "";
+    QTest::newRow("the last two") << Five << QList<int>{3, 4} << QStringList{"A", "B", "C", "", ""}
+                                  << "";
     QTest::newRow("every one") << Five << QList<int>{0, 1, 2, 3, 4}
                                << QStringList{"", "", "", "", ""} << "";
     QTest::newRow("behind a gap") << QStringList{"A", "B", "", "D"} << QList<int>{3}
                                   << QStringList{"A", "B", "", ""} << "";
-    QTest::newRow("listed and behind a gap")
-        << QStringList{"A", "B", "", "D"} << QList<int>{0, 3} << QStringList{"B", "", "", ""}
-        << "1>0";
+    QTest::newRow("listed and behind a gap") << QStringList{"A", "B", "", "D"} << QList<int>{0, 3}
+                                             << QStringList{"B", "", "", ""} << "1>0";
   }
   void deleteSlots() {
     QFETCH(QStringList, Before);
@@ -257,11 +250,14 @@ class TableUnitsTest : public QObject {
     QTest::addColumn<QString>("File");
     QTest::addColumn<QString>("Said");
     QTest::newRow("no file") << std::vector<std::string>{"vdmitems-table"} << -1
-                             << "data/vdmitems.dat" << "";
+                             << "data/vdmitems.dat"
+                             << "";
     QTest::newRow("a file") << std::vector<std::string>{"vdmitems-table", "b/x.dat"} << -1
-                            << "b/x.dat" << "";
+                            << "b/x.dat"
+                            << "";
     QTest::newRow("a file after --")
-        << std::vector<std::string>{"vdmitems-table", "--", "--help"} << -1 << "--help" << "";
+        << std::vector<std::string>{"vdmitems-table", "--", "--help"} << -1 << "--help"
+        << "";
     QTest::newRow("help") << std::vector<std::string>{"vdmitems-table", "x", "--help"} << 0 << ""
                           << "Usage: vdmitems-table [options] [FILE]\n";
     QTest::newRow("version") << std::vector<std::string>{"vdmitems-table", "-v"} << 0 << ""

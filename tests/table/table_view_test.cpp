@@ -13,13 +13,13 @@ namespace {
 // Names in Russian with ё and case to order, ties in every column, a class outside its list.
 std::vector<TItem> Base() {
   return {
-      Item("Меч", 13, 5, 1500, 2215248, 0),         // 0
-      Item("лук", 3, 1, 10, 400, 1),                // 1
-      Item("Ёж", 200, 1, 10, 400, 0),               // 2
-      Item("Еж", 0, 0, 65535, 4294967295u, 1),      // 3
-      Item("Ель", 13, 2, 9, 5000, 0),               // 4
-      Item("ёлка", 1, 3, 100, 0, 0),                // 5
-      Item("Меч", 3, 1, 10, 400, 1),                // 6
+      Item("Меч", 13, 5, 1500, 2215248, 0),     // 0
+      Item("лук", 3, 1, 10, 400, 1),            // 1
+      Item("Ёж", 200, 1, 10, 400, 0),           // 2
+      Item("Еж", 0, 0, 65535, 4294967295u, 1),  // 3
+      Item("Ель", 13, 2, 9, 5000, 0),           // 4
+      Item("ёлка", 1, 3, 100, 0, 0),            // 5
+      Item("Меч", 3, 1, 10, 400, 1),            // 6
   };
 }
 
@@ -57,8 +57,8 @@ class TableViewTest : public QObject {
     QTest::newRow("price, reversed") << int(PriceColumn) << 2 << QList<int>{3, 0, 4, 1, 2, 6, 5};
     // Продается before Не продается, as the list has them.
     QTest::newRow("sale status") << int(TradeColumn) << 1 << QList<int>{0, 2, 4, 5, 1, 3, 6};
-    QTest::newRow("sale status, reversed") << int(TradeColumn) << 2
-                                           << QList<int>{1, 3, 6, 0, 2, 4, 5};
+    QTest::newRow("sale status, reversed")
+        << int(TradeColumn) << 2 << QList<int>{1, 3, 6, 0, 2, 4, 5};
     QTest::newRow("three clicks") << int(CryColumn) << 3 << QList<int>{4, 1, 2, 6, 5, 0, 3};
   }
   void headerClicks() {
@@ -103,8 +103,8 @@ class TableViewTest : public QObject {
     QTest::newRow("price below") << int(PriceColumn) << "<1" << QList<int>{5};
     QTest::newRow("slot not equal") << int(SlotColumn) << "!=0" << QList<int>{1, 2, 3, 4, 5, 6};
     QTest::newRow("slot range") << int(SlotColumn) << "2..4" << QList<int>{2, 3, 4};
-    QTest::newRow("not a number: not applied") << int(PriceColumn) << ">1e3"
-                                               << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("not a number: not applied")
+        << int(PriceColumn) << ">1e3" << QList<int>{0, 1, 2, 3, 4, 5, 6};
   }
   // Typed into the filter of the current cell's column, reached with Ctrl+F.
   void textFilters() {
@@ -172,10 +172,10 @@ class TableViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Window.Filters()->ListMenu(ClassColumn)));
     QStringList Entries;
     for (int Row = 0; Row < List->count(); ++Row) Entries << List->item(Row)->text();
-    QCOMPARE(Entries, QStringList({"All", "Blunt", "Book", "Boots", "Bow", "Dagger", "Dual Sword",
-                                   "Fist", "Full Body", "Gloves", "Helmet", "Jewellery",
-                                   "Lower Body", "Polearm", "Sword", "Upper Body",
-                                   "Other values"}));
+    QCOMPARE(Entries,
+             QStringList({"All", "Blunt", "Book", "Boots", "Bow", "Dagger", "Dual Sword", "Fist",
+                          "Full Body", "Gloves", "Helmet", "Jewellery", "Lower Body", "Polearm",
+                          "Sword", "Upper Body", "Other values"}));
     const auto Toggle = [List](int Row) {
       List->setCurrentRow(Row);
       QTest::keyClick(List, Qt::Key_Space);
@@ -220,7 +220,7 @@ class TableViewTest : public QObject {
     QTest::keyClick(Editor, Qt::Key_Tab);
     QCOMPARE(ShownSlots(Window), QList<int>({1, 2, 6}));
     QVERIFY(Window.OrderNote()->isVisible());
-    Press(Qt::Key_Escape);  // the price editor Tab opened
+    Press(Qt::Key_Escape);             // the price editor Tab opened
     ClickHeader(Window, PriceColumn);  // a sort re-filters too
     QCOMPARE(ShownSlots(Window), QList<int>({1, 6}));
   }
