@@ -44,6 +44,7 @@ TItemTableModel::TItemTableModel(TItemTable& Table, const TItemTable& Saved, QOb
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
     if (IsUsed(Table_[Slot])) Slots_.push_back(static_cast<std::uint16_t>(Slot));
   ListedCount_ = FirstEmptySlot(Table_);
+  if (!Slots_.empty()) RankNames();
   // Only the weight is set, so a cell's own font is kept otherwise.
   Bold_.setBold(true);
   ChangedMark_ = Mark(true, false);
@@ -74,36 +75,50 @@ const TItem& TItemTableModel::RecordOfSlot(std::uint16_t Slot) const {
 
 const TItem& TItemTableModel::RecordAt(int Row) const { return RecordOfSlot(SlotAt(Row)); }
 
-const QString& TItemTableModel::FoldedName(int Row) const {
-  const std::uint16_t Slot = SlotAt(Row);
-  if (!Folded_[Slot]) Folded_[Slot] = SearchFolded(DecodeName(NameOf(RecordOfSlot(Slot))));
-  return *Folded_[Slot];
+const TItemTableModel::TNameKeys& TItemTableModel::KeysOfSlot(std::uint16_t Slot) const {
+  const std::string_view Bytes = NameOf(RecordOfSlot(Slot));
+  std::optional<TNameKeys>& Keys = Names_[Slot];
+  if (!Keys || Keys->Bytes != Bytes) {
+    const QString Name = DecodeName(Bytes);
+    Keys = TNameKeys{std::string(Bytes), SearchFolded(Name), NameCollator().sortKey(Name)};
+  }
+  return *Keys;
 }
 
+const QString& TItemTableModel::FoldedName(int Row) const { return KeysOfSlot(SlotAt(Row)).Folded; }
+
 const QCollatorSortKey& TItemTableModel::NameKey(int Row) const {
-  const std::uint16_t Slot = SlotAt(Row);
-  if (!Keys_[Slot]) Keys_[Slot] = NameCollator().sortKey(DecodeName(NameOf(RecordOfSlot(Slot))));
-  return *Keys_[Slot];
+  return *KeysOfSlot(SlotAt(Row)).Key;
+}
+
+void TItemTableModel::CheckRank(std::uint16_t Slot, const TItem& Record) {
+  if (RanksKnown_ && (!RankedNames_[Slot] || *RankedNames_[Slot] != NameOf(Record)))
+    RanksKnown_ = false;
+}
+
+void TItemTableModel::RankNames() const {
+  // Ranks once after a change of names, so that a sort compares integers, not collation keys.
+  std::vector<int> Order(Slots_.size());
+  for (std::size_t At = 0; At < Order.size(); ++At) Order[At] = int(At);
+  std::sort(Order.begin(), Order.end(),
+            [this](int A, int B) { return NameKey(A).compare(NameKey(B)) < 0; });
+  for (auto& Name : RankedNames_) Name.reset();
+  std::uint16_t Rank = 0;
+  for (std::size_t At = 0; At < Order.size(); ++At) {
+    if (At > 0 && NameKey(Order[At - 1]).compare(NameKey(Order[At])) != 0)
+      Rank = static_cast<std::uint16_t>(At);
+    const std::uint16_t Slot = SlotAt(Order[At]);
+    Ranks_[Slot] = Rank;
+    RankedNames_[Slot] = std::string(NameOf(RecordOfSlot(Slot)));
+  }
+  RanksKnown_ = true;
 }
 
 std::uint64_t TItemTableModel::SortKey(int Row, int Column) const {
   const TItem& Item = RecordAt(Row);
   switch (Column) {
     case NameColumn:
-      if (!RanksKnown_) {
-        // Ranks once after a change, so that a sort compares integers, not collation keys.
-        std::vector<int> Order(Slots_.size());
-        for (std::size_t At = 0; At < Order.size(); ++At) Order[At] = int(At);
-        std::sort(Order.begin(), Order.end(),
-                  [this](int A, int B) { return NameKey(A).compare(NameKey(B)) < 0; });
-        std::uint16_t Rank = 0;
-        for (std::size_t At = 0; At < Order.size(); ++At) {
-          if (At > 0 && NameKey(Order[At - 1]).compare(NameKey(Order[At])) != 0)
-            Rank = static_cast<std::uint16_t>(At);
-          Ranks_[SlotAt(Order[At])] = Rank;
-        }
-        RanksKnown_ = true;
-      }
+      if (!RanksKnown_) RankNames();
       return Ranks_[SlotAt(Row)];
     case ClassColumn:
       return Item.ItemClass;
@@ -333,12 +348,6 @@ void TItemTableModel::Push(const QString& Text, TRecordChanges Changes) {
     Apply(Changes, true);
 }
 
-void TItemTableModel::ForgetCaches(std::uint16_t Slot) {
-  Folded_[Slot].reset();
-  Keys_[Slot].reset();
-  RanksKnown_ = false;
-}
-
 void TItemTableModel::EmitRowRuns(std::vector<int> Rows) {
   std::sort(Rows.begin(), Rows.end());
   Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
@@ -366,7 +375,7 @@ void TItemTableModel::Apply(const TRecordChanges& Changes, bool Forward) {
   const std::uint16_t ListedBefore = ListedCount_;
   for (const TRecordChange& Change : Changes) {
     Table_[Change.Slot] = New(Change);
-    ForgetCaches(Change.Slot);
+    if (IsUsed(New(Change))) CheckRank(Change.Slot, New(Change));
   }
   ListedCount_ = FirstEmptySlot(Table_);
 
@@ -424,7 +433,7 @@ void TItemTableModel::BeginReload() {
 }
 
 void TItemTableModel::EndReload() {
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) ForgetCaches(std::uint16_t(Slot));
+  RanksKnown_ = false;
   std::vector<std::uint16_t> Used;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
     if (IsUsed(Table_[Slot])) Used.push_back(static_cast<std::uint16_t>(Slot));
@@ -433,6 +442,7 @@ void TItemTableModel::EndReload() {
     beginInsertRows({}, 0, int(Used.size()) - 1);
     Slots_ = std::move(Used);
     endInsertRows();
+    RankNames();  // here rather than at the first sort by name, which should take no longer
   }
   emit RecordsChanged();
 }
@@ -459,7 +469,7 @@ int TItemTableModel::StartAdd() {
   Slots_.insert(At, Slot);
   Adding_ = true;
   AddingSlot_ = Slot;
-  ForgetCaches(Slot);
+  CheckRank(Slot, AddingRecord_);
   endInsertRows();
   return Row;
 }
@@ -470,6 +480,5 @@ void TItemTableModel::CancelAdd() {
   beginRemoveRows({}, Row, Row);
   Slots_.erase(Slots_.begin() + Row);
   Adding_ = false;
-  ForgetCaches(AddingSlot_);
   endRemoveRows();
 }

@@ -86,7 +86,6 @@ class TItemTableModel : public QAbstractTableModel {
  private:
   const TItem& RecordOfSlot(std::uint16_t Slot) const;
   QString ShownText(int Row, int Column) const;
-  void ForgetCaches(std::uint16_t Slot);
   void EmitRowRuns(std::vector<int> Rows);
 
   TItemTable& Table_;
@@ -98,9 +97,22 @@ class TItemTableModel : public QAbstractTableModel {
   std::uint16_t AddingSlot_ = 0;
   TItem AddingRecord_{};
 
-  mutable std::array<std::optional<QString>, SlotCount> Folded_;
-  mutable std::array<std::optional<QCollatorSortKey>, SlotCount> Keys_;
+  // What a name is searched and ordered by, kept with the bytes it was made from: a step
+  // undone brings its names back with their keys still made.
+  struct TNameKeys {
+    std::string Bytes;
+    QString Folded;
+    std::optional<QCollatorSortKey> Key;
+  };
+  const TNameKeys& KeysOfSlot(std::uint16_t Slot) const;
+  // Ranks stay good while every row has the name it was ranked with: a row that goes leaves
+  // the others in order.
+  void CheckRank(std::uint16_t Slot, const TItem& Record);
+  void RankNames() const;
+
+  mutable std::array<std::optional<TNameKeys>, SlotCount> Names_;
   mutable std::array<std::uint16_t, SlotCount> Ranks_{};
+  mutable std::array<std::optional<std::string>, SlotCount> RankedNames_;
   mutable bool RanksKnown_ = false;
 
   QFont Bold_;
