@@ -24,15 +24,6 @@
 
 TItemTable ItemTable{};
 
-const std::string& ItemsFileName() {
-  static const std::string Name = [] {
-    std::string Native(DataFileName);
-    std::replace(Native.begin(), Native.end(), '\\', '/');
-    return Native;
-  }();
-  return Name;
-}
-
 namespace {
 
 constexpr int DesignedTextHeight = 13;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "item_base/default_items_file.h"  // the window's items file
 #include "item_base/file_identity.h"
 #include "item_base/item_table.h"
 #include "ui/flat_list.h"
@@ -20,13 +21,6 @@
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;
-
-// The window's items file, relative to the current folder, written as on the system the window
-// was designed for: the backslash is the folder separator.
-inline constexpr std::string_view DataFileName = "data\\vdmitems.dat";
-
-// DataFileName as this system spells it: the one place where the backslash is converted.
-const std::string& ItemsFileName();
 
 class TForm1 : public QWidget {
   Q_OBJECT
