@@ -86,6 +86,8 @@ inline std::string Outcome(const std::function<void()>& Operation) {
     return std::string("EFCreateError: ") + E.what();
   } catch (const EUnconfirmedSave& E) {
     return "EUnconfirmedSave " + std::to_string(E.ErrorCode) + ": " + E.what();
+  } catch (const EEmptiedUnseen& E) {
+    return "EEmptiedUnseen " + std::to_string(E.ErrorCode) + ": " + E.what();
   } catch (const std::exception& E) {
     return std::string("unexpected exception: ") + E.what();
   }
