@@ -114,6 +114,12 @@ inline TFileIdentity WriteAlone(const TItemTable& Table, const std::string& File
 inline TFileIdentity (*const BothSaves[])(const TItemTable&, const std::string&) = {WriteToFile,
                                                                                     WriteAlone};
 
+// Another program's save: a new file renamed over the name, as any atomic save does.
+inline void ReplaceAsAnotherProgram(const std::string& Path, const TBytes& Bytes) {
+  WriteBytes(Path + ".other", Bytes);
+  ASSERT_EQ(::rename((Path + ".other").c_str(), Path.c_str()), 0);
+}
+
 // A test's own folder with the items file's path in it.
 class ItemsFileTest : public ::testing::Test {
  protected:

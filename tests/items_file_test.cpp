@@ -1134,12 +1134,6 @@ namespace {
 // One file, several programs: a save that expects the file it read, the file held alone by
 // import, owners kept, the kernel's rules for links, and nothing left behind.
 
-// Another program's save: a new file renamed over the name, as any atomic save does.
-void ReplaceAsAnotherProgram(const std::string& Path, const TBytes& Bytes) {
-  WriteBytes(Path + ".other", Bytes);
-  ASSERT_EQ(::rename((Path + ".other").c_str(), Path.c_str()), 0);
-}
-
 TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothing) {
   const TBytes Ours = PatternBytes(FullFileSize, 4), Theirs = PatternBytes(FullFileSize, 6);
   const TItemTable Table = TableOfBytes(Ours);
