@@ -327,12 +327,6 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
   ExpectASecondSaveWritesTheBase();
 }
 
-// Saves the items as another program does: a new file renamed over the old one.
-void SaveAsAnotherProgram(const std::vector<TItem>& Items) {
-  WriteBytes("data/other.dat", FileOf(Items));
-  ASSERT_EQ(::rename("data/other.dat", "data/vdmitems.dat"), 0);
-}
-
 // Another program saved the base while the window was open: the window's save asks first, and
 // only a yes writes over the other program's work.
 class ChangedFileTest : public CommandTest {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "item_base/default_items_file.h"  // the window's items file
-#include "item_base/file_identity.h"
+#include "item_base/editing_session.h"
 #include "item_base/item_table.h"
 #include "ui/flat_list.h"
 #include "ui/index_selector.h"
@@ -50,9 +50,11 @@ class TForm1 : public QWidget {
   void InitItems();
   void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade, std::uint16_t Cry,
                std::uint32_t Price, std::uint8_t Trade);
+  // Load, save (without a question) and clear through the session, which takes FileName as
+  // its file.
   void ReadFromFile(const std::string& FileName);
   void WriteToFile(const std::string& FileName);
-  // Empties Memo1 and makes the items file empty.
+  // Empties Memo1, the table and the items file.
   void ClearFile();
 
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
@@ -86,13 +88,13 @@ class TForm1 : public QWidget {
   void CreateControls();
   void ConnectHandlers();
   QRect Scaled(int Left, int Top, int Width, int Height) const;
+  // Saves as "Записать в файл" does, with its question and its listing; false when the
+  // question said no and nothing was written.
+  bool SaveBase();
 
   double Scale_ = 1.0;
-  // The table as last loaded or saved.
-  TItemTable Unchanged_{};
   // The application was told to quit, as at the end of the session.
   bool Quitting_ = false;
-  // The items file as the window last read (or tried to) or saved it: a save asks before it
-  // writes over any other. No file when none could be opened.
-  TFileIdentity FileSeen_;
+  // The global table, the items file, what was last loaded or saved and the file seen.
+  TEditingSession Session_{ItemTable, ItemsFileName()};
 };
