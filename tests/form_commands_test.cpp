@@ -146,7 +146,11 @@ TEST_F(CommandTest, ClosingWithoutSavingLeavesTheFile) {
   Click(F.BAddItem);
   TickEditMode();
   Click(F.Button3);
-  F.close();
+  Answers = {QStringLiteral("Не записывать")};
+  EXPECT_TRUE(F.close());
+  EXPECT_EQ(Questions,
+            std::vector<QString>{QStringLiteral("Изменения не записаны в файл. Записать их?")});
+  EXPECT_FALSE(F.isVisible());
   Form.reset();
   EXPECT_EQ(ItemsFileBytes(), Before);
 }
