@@ -50,8 +50,8 @@ class TForm1 : public QWidget {
   void InitItems();
   void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade, std::uint16_t Cry,
                std::uint32_t Price, std::uint8_t Trade);
-  // Load, save (without a question) and clear through the session, which takes FileName as
-  // its file.
+  // Load over the table as it is, and save without a question, through the session, which
+  // takes FileName as its file.
   void ReadFromFile(const std::string& FileName);
   void WriteToFile(const std::string& FileName);
   // Empties Memo1, the table and the items file.
@@ -60,7 +60,8 @@ class TForm1 : public QWidget {
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
   double LayoutScale() const { return Scale_; }
 
-  // Whether the table differs from what was last loaded from the file or saved to it.
+  // Whether the table differs from what was last loaded from the file or saved to it, or the
+  // last save was unconfirmed: the session's rule.
   bool HasUnsavedChanges() const;
 
   TLimitedEdit* EName;
