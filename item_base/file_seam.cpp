@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +15,7 @@ int SystemOpenAt(int Folder, const char* Name, int Flags, mode_t Mode) {
 }  // namespace
 
 TFileSeam SystemFileCalls() {
-  return {::read, ::write, ::close, SystemOpenAt, ::fsync, ::flock, ::linkat};
+  return {::read, ::write, ::close, SystemOpenAt, ::fsync, ::flock, ::linkat, ::fstatat};
 }
 
 TFileSeam FileSeam = SystemFileCalls();

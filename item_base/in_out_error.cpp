@@ -30,3 +30,9 @@ EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New)
           InOutMessage(Code)),
       ErrorCode(Code),
       Saved(New) {}
+
+EEmptiedUnseen::EEmptiedUnseen(int Code)
+    : std::runtime_error(
+          "The file was made empty, but the system could not look at it afterwards: " +
+          InOutMessage(Code)),
+      ErrorCode(Code) {}

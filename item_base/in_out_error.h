@@ -44,3 +44,12 @@ class EUnconfirmedSave : public std::runtime_error {
   int ErrorCode;
   TFileIdentity Saved;  // the new file
 };
+
+// Making the file empty emptied it (or made it, empty), after which the look at the emptied
+// file failed: the file is empty, but which file the name leads to now is not known. Not an
+// EFCreateError: that one means nothing changed.
+class EEmptiedUnseen : public std::runtime_error {
+ public:
+  explicit EEmptiedUnseen(int Code);
+  int ErrorCode;
+};

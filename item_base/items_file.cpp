@@ -68,10 +68,18 @@ TFileIdentity IdentityOfInfo(const struct stat& Info) {
               static_cast<std::int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
 }
 
-// Whether the name is a symbolic link itself (its target may be missing).
-bool IsLink(const std::string& FileName) {
+// Made empty, but the look at the emptied file failed: raised with that look's errno.
+[[noreturn]] void ThrowEmptiedUnseen(int Errno) {
+  throw EEmptiedUnseen(ErrnoToInOutCode(Errno, true));
+}
+
+// Whether the name is a symbolic link itself (its target may be missing); empty, with errno
+// set, when the system cannot tell. A missing name is no link.
+std::optional<bool> IsLink(const std::string& FileName) {
   struct stat Info {};
-  return ::lstat(FileName.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+  if (LookAtName(AT_FDCWD, FileName, Info, false)) return S_ISLNK(Info.st_mode);
+  if (errno == ENOENT) return false;
+  return std::nullopt;
 }
 
 // The temporary files of a save beside the items file Name: ".<Name>.<process>-<n>.tmp", both
@@ -160,7 +168,7 @@ int Fill(const TFileHandle& File, const TItemTable& Table, const struct stat* Ol
   if (Code != 0) return Code;
   if (!Sync(File)) return ErrnoToInOutCode(errno, true);
   struct stat Info {};
-  if (::fstat(File.Fd(), &Info) != 0) return ErrnoToInOutCode(errno, true);
+  if (!LookAt(File, Info)) return ErrnoToInOutCode(errno, true);
   New = IdentityOfInfo(Info);
   return 0;
 }
@@ -220,11 +228,20 @@ TFileIdentity WriteNewFile(const TFileHandle& Folder, const std::string& Name,
   return New;
 }
 
-// Whether the name in the folder is still the file that was taken, itself and not a link to it.
-bool StillNamed(const TTakenFile& Taken) {
+// Whether the name in the folder is still the file that was taken, itself and not a link to
+// it; empty, with errno set, when the system cannot tell. A name that is gone leads nowhere.
+std::optional<bool> StillNamed(const TTakenFile& Taken) {
   struct stat Now {};
-  return ::fstatat(Taken.Folder.Fd(), Taken.Name.c_str(), &Now, AT_SYMLINK_NOFOLLOW) == 0 &&
-         Now.st_dev == Taken.Info.st_dev && Now.st_ino == Taken.Info.st_ino;
+  if (!LookAtName(Taken.Folder.Fd(), Taken.Name, Now, false))
+    return errno == ENOENT ? std::optional(false) : std::nullopt;
+  return Now.st_dev == Taken.Info.st_dev && Now.st_ino == Taken.Info.st_ino;
+}
+
+// StillNamed, where a look that fails is the I/O error it is, and no other program's doing.
+bool CheckStillNamed(const TTakenFile& Taken) {
+  const std::optional<bool> Named = StillNamed(Taken);
+  if (!Named) throw EInOutError(ErrnoToInOutCode(errno, true));
+  return *Named;
 }
 
 // Puts the new file in the taken file's place: over it only while the name still leads to it,
@@ -235,16 +252,17 @@ void Replace(const TTakenFile& Taken, const std::string& Temp) {
   const char* const Name = Taken.Name.c_str();
   int Result;
   if (Taken.File.IsOpen()) {
-    if (!StillNamed(Taken)) throw EInOutError(InOutCode::FileReplaced);
+    if (!CheckStillNamed(Taken)) throw EInOutError(InOutCode::FileReplaced);
     Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
   } else {
     Result = RetryInterrupted(
         [&] { return ::renameat2(Folder, Temp.c_str(), Folder, Name, RENAME_NOREPLACE); });
     if (Result != 0 && errno == EINVAL) {  // a file system that cannot refuse to replace
+      // Only a name that is surely missing is taken; a look that fails leaves its errno.
       struct stat Info {};
-      if (::fstatat(Folder, Name, &Info, AT_SYMLINK_NOFOLLOW) == 0)
+      if (LookAtName(Folder, Taken.Name, Info, false))
         errno = EEXIST;
-      else
+      else if (errno == ENOENT)
         Result = RetryInterrupted([&] { return ::renameat(Folder, Temp.c_str(), Folder, Name); });
     }
   }
@@ -291,14 +309,21 @@ std::string RealPathOf(const TTakenFile& Taken) {
 constexpr int TakeAttempts = 3;
 
 // Empties a file opened for it: locked alone first, checked to be a regular file, then
-// truncated. Returns its identity once empty.
-TFileIdentity Empty(const TFileHandle& File, const std::string& FileName) {
+// truncated. Returns its identity once empty. Made: the open made the file (through a link to
+// a missing one), which is then empty already, so a failed look at it is no longer a failure
+// that changed nothing.
+TFileIdentity Empty(const TFileHandle& File, const std::string& FileName, bool Made) {
   struct stat Info {};
-  if (!TryLock(File, true) || ::fstat(File.Fd(), &Info) != 0) ThrowCreate(errno, FileName);
+  if (!TryLock(File, true)) ThrowCreate(errno, FileName);
+  if (!LookAt(File, Info)) {
+    const int Errno = errno;
+    if (Made) ThrowEmptiedUnseen(Errno);
+    ThrowCreate(Errno, FileName);
+  }
   if (!S_ISREG(Info.st_mode)) ThrowCreate(EACCES, FileName);
-  if (RetryInterrupted([&] { return ::ftruncate(File.Fd(), 0); }) != 0 ||
-      ::fstat(File.Fd(), &Info) != 0)
+  if (RetryInterrupted([&] { return ::ftruncate(File.Fd(), 0); }) != 0)
     ThrowCreate(errno, FileName);
+  if (!LookAt(File, Info)) ThrowEmptiedUnseen(errno);
   return IdentityOfInfo(Info);
 }
 
@@ -310,9 +335,10 @@ std::optional<TFileIdentity> CreateEmpty(const std::string& Path) {
   const TFileHandle Folder = OpenFile(FolderOf(Path), O_PATH | O_DIRECTORY);
   if (!Folder.IsOpen()) ThrowCreate(errno, Path);
   const std::string Name = BaseNameOf(Path);
+  // The file is there from here on: a failed look no longer means that nothing changed.
   const auto Made = [&](const TFileHandle& File) -> TFileIdentity {
     struct stat Info {};
-    if (::fstat(File.Fd(), &Info) != 0) ThrowCreate(errno, Path);
+    if (!LookAt(File, Info)) ThrowEmptiedUnseen(errno);
     return IdentityOfInfo(Info);
   };
   TFileHandle File = OpenIn(Folder, ".", O_TMPFILE | O_RDWR, 0666);
@@ -359,8 +385,7 @@ TFileIdentity Load(TItemTable& Table, const std::string& FileName, int Access,
   TFileHandle File = OpenFile(FileName, Access | ProbeFlags);
   if (!File.IsOpen()) ThrowInOut(errno, FileName);
   struct stat Info {};
-  if (!TryLock(File, false) || ::fstat(File.Fd(), &Info) != 0)
-    Finish(File, ErrnoToInOutCode(errno, true));
+  if (!TryLock(File, false) || !LookAt(File, Info)) Finish(File, ErrnoToInOutCode(errno, true));
   if (!S_ISREG(Info.st_mode)) Finish(File, InOutCode::AccessDenied);
   if (Seen != nullptr) *Seen = IdentityOfInfo(Info);
   Finish(File, ReadRecords(Table, File, Info));
@@ -372,7 +397,7 @@ TFileIdentity Load(TItemTable& Table, const std::string& FileName, int Access,
 TTakenFile::~TTakenFile() {
   // Only while it is still the empty file made here, under the same name.
   struct stat Now {};
-  if (Created && Folder.IsOpen() && StillNamed(*this) && ::fstat(File.Fd(), &Now) == 0 &&
+  if (Created && Folder.IsOpen() && StillNamed(*this).value_or(false) && LookAt(File, Now) &&
       Now.st_size == 0)
     ::unlinkat(Folder.Fd(), Name.c_str(), 0);
 }
@@ -389,7 +414,9 @@ void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
       // A folder or a socket under the file's name: no regular file, refused as any other kind.
       if (Errno == EISDIR || Errno == ENXIO) throw EInOutError(InOutCode::AccessDenied);
       if (Errno != ENOENT) RefuseTaking(Alone, Errno, FileName, true);
-      if (!IsLink(FileName)) return TakeMissing(Taken, Alone);
+      const std::optional<bool> Link = IsLink(FileName);
+      if (!Link) RefuseTaking(Alone, errno, FileName, true);
+      if (!*Link) return TakeMissing(Taken, Alone);
       // A link to a missing file: the kernel makes the file it leads to, as it opens one.
       Taken.File = OpenFile(FileName, O_RDWR | O_CREAT | ProbeFlags, 0666);
       if (!Taken.File.IsOpen()) {
@@ -400,8 +427,7 @@ void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
       Taken.Created = true;
     }
     if (!TryLock(Taken.File, true)) RefuseTaking(Alone, errno, FileName, true);
-    if (::fstat(Taken.File.Fd(), &Taken.Info) != 0)
-      throw EInOutError(ErrnoToInOutCode(errno, true));
+    if (!LookAt(Taken.File, Taken.Info)) throw EInOutError(ErrnoToInOutCode(errno, true));
     if (!S_ISREG(Taken.Info.st_mode)) throw EInOutError(InOutCode::AccessDenied);
 
     const std::string Real = RealPathOf(Taken);
@@ -410,7 +436,7 @@ void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
     Taken.Name = BaseNameOf(Real);
     // Replaced between the open and the lock: the lock is on a file no longer named, so try
     // again with the one that is.
-    if (StillNamed(Taken)) return;
+    if (CheckStillNamed(Taken)) return;
     if (Attempt == TakeAttempts) throw EInOutError(InOutCode::FileReplaced);
   }
 }
@@ -439,7 +465,7 @@ TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
 
 std::uint64_t LoadTaken(TTakenFile& Taken, TItemTable& Table) {
   if (!Taken.File.IsOpen()) return 0;
-  if (::lseek(Taken.File.Fd(), 0, SEEK_SET) != 0 || ::fstat(Taken.File.Fd(), &Taken.Info) != 0)
+  if (::lseek(Taken.File.Fd(), 0, SEEK_SET) != 0 || !LookAt(Taken.File, Taken.Info))
     throw EInOutError(ErrnoToInOutCode(errno, true));
   if (const int Code = ReadRecords(Table, Taken.File, Taken.Info); Code != 0)
     throw EInOutError(Code);
@@ -452,7 +478,7 @@ std::string FullPathOf(std::string_view FileName) {
 
 std::optional<TFileIdentity> CurrentIdentity(const std::string& FileName) {
   struct stat Info {};
-  if (::stat(FileName.c_str(), &Info) == 0) return IdentityOfInfo(Info);
+  if (LookAtName(AT_FDCWD, FileName, Info, true)) return IdentityOfInfo(Info);
   if (errno == ENOENT) return TFileIdentity{};
   return std::nullopt;
 }
@@ -485,13 +511,15 @@ TFileIdentity MakeFileEmpty(const std::string& FileName) {
   for (int Round = 0; Round < 2; ++Round) {
     // The kernel follows the links, so that its rules for them apply.
     TFileHandle File = OpenFile(FileName, O_RDWR | ProbeFlags);
-    if (File.IsOpen()) return Empty(File, FileName);
+    if (File.IsOpen()) return Empty(File, FileName, false);
     if (const int Errno = errno; Errno != ENOENT) ThrowCreate(Errno, FileName);
-    if (IsLink(FileName)) {
+    const std::optional<bool> Link = IsLink(FileName);
+    if (!Link) ThrowCreate(errno, FileName);
+    if (*Link) {
       // A link to a missing file: the kernel makes the file it leads to.
       File = OpenFile(FileName, O_RDWR | O_CREAT | ProbeFlags, 0666);
       if (!File.IsOpen()) ThrowCreate(errno, FileName);
-      return Empty(File, FileName);
+      return Empty(File, FileName, true);
     }
     if (const auto Made = CreateEmpty(FileName)) return *Made;
   }

@@ -64,5 +64,6 @@ TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileN
 
 // Replaces the file with an empty one, creating it if missing (never its folder). The lock is
 // taken before anything changes, so a failure leaves the file untouched and creates nothing.
-// Returns the identity of the emptied file. Throws EFCreateError.
+// Returns the identity of the emptied file. Throws EFCreateError while nothing has changed;
+// EEmptiedUnseen once the file is empty, when the look at it then fails.
 TFileIdentity MakeFileEmpty(const std::string& FileName);

@@ -45,7 +45,7 @@ int ErrnoToInOutCode(int Errno, bool FolderExists) {
 
 bool FolderExists(const std::string& FileName) {
   struct stat Info {};
-  return ::stat(FolderOf(FileName).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+  return LookAtName(AT_FDCWD, FolderOf(FileName), Info, true) && S_ISDIR(Info.st_mode);
 }
 
 std::string SystemErrorText(int Errno) {
@@ -107,6 +107,14 @@ std::string PathOfOpenFile(const TFileHandle& File) {
     return {};
   }
   return std::string(Target, static_cast<std::size_t>(Length));
+}
+
+bool LookAt(const TFileHandle& File, struct stat& Info) {
+  return FileSeam.FstatAt(File.Fd(), "", &Info, AT_EMPTY_PATH) == 0;
+}
+
+bool LookAtName(int Folder, const std::string& Name, struct stat& Info, bool FollowLink) {
+  return FileSeam.FstatAt(Folder, Name.c_str(), &Info, FollowLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool TryLock(const TFileHandle& File, bool Exclusive) {

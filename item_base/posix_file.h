@@ -2,6 +2,8 @@
 // EINTR retries, and the translation of system errors into the items file's codes and texts.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -67,6 +69,13 @@ TFileHandle OpenIn(const TFileHandle& Folder, const std::string& Name, int Flags
 // The path the kernel reached an open file by, with no link in it (read from /proc/self/fd);
 // empty, with errno set, when there is no /proc or the file has no name any more.
 std::string PathOfOpenFile(const TFileHandle& File);
+
+// Looks at an open file (fstat); false, with errno set, on failure.
+bool LookAt(const TFileHandle& File, struct stat& Info);
+
+// Looks at Name in the open folder Folder, or in the current folder for AT_FDCWD, following a
+// last link only when asked (stat or lstat); false, with errno set, on failure.
+bool LookAtName(int Folder, const std::string& Name, struct stat& Info, bool FollowLink);
 
 // Takes an advisory lock without waiting; false, with errno set, when it cannot.
 bool TryLock(const TFileHandle& File, bool Exclusive);

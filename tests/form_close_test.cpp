@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 
+#include "item_base/file_seam.h"
 #include "tests/form_fixture.h"
+#include "tests/support/seam_guard.h"
 
 using namespace user;
 
@@ -154,6 +156,85 @@ TEST_F(CloseTest, AWriteThatFailsKeepsTheWindowOpen) {
   EXPECT_TRUE(F.close());
   EXPECT_EQ(Questions.size(), 2u);
   EXPECT_EQ(ItemsFileBytes(), SavedBytes(Added));
+}
+
+// The save on closing is the button's: it asks before writing over another program's file, and
+// a no keeps the window, the change and the other program's file.
+TEST_F(CloseTest, ASaveOnClosingAsksAboutAnotherProgramsFileAsTheButtonDoes) {
+  const QString Overwrite = QStringLiteral(
+      "Файл изменён другой программой после того, как был прочитан. Записать поверх?");
+  TForm1& F = StartChanged();
+  const QString Listing = F.Memo1->toPlainText();
+  SaveAsAnotherProgram(Letters("XYZ"));
+  Answers = {QStringLiteral("Записать"), QStringLiteral("Отмена")};
+  EXPECT_FALSE(F.close());
+  EXPECT_EQ(Questions, (std::vector<QString>{CloseQuestion, Overwrite}));
+  EXPECT_EQ(ItemsFileBytes(), BytesOf(Letters("XYZ")));
+  EXPECT_EQ(F.Memo1->toPlainText(), Listing);
+
+  std::vector<TItem> Added = Letters("AB");
+  Added.push_back(InitialInputs);
+  Answers = {QStringLiteral("Записать"), QStringLiteral("Записать поверх")};
+  EXPECT_TRUE(F.close());
+  EXPECT_EQ(Questions.size(), 4u);
+  EXPECT_EQ(ItemsFileBytes(), SavedBytes(Added));
+  EXPECT_EQ(Messages, std::vector<QString>{});
+}
+
+// A save that the system could not confirm (the folder's sync failed after the new file was in
+// place) wrote the base, but counts as unsaved: closing asks again, keeps the window while the
+// sync still fails, and closes once a save is confirmed. The file is the window's own by then,
+// so no question about another program's change.
+TEST_F(CloseTest, AnUnconfirmedSaveIsAskedAboutAgainUntilASaveConfirmsIt) {
+  const QString Unconfirmed = QStringLiteral(
+      "The base was saved, but the system could not confirm that it reached the disk: I/O "
+      "error 1117.");
+  std::vector<TItem> Added = Letters("AB");
+  Added.push_back(InitialInputs);
+  TForm1& F = StartChanged();
+  {
+    const TSeamGuard Seam;
+    FolderSyncErrno = EIO;
+    FileSeam.Fsync = FolderSyncFailing;
+    Click(F.BWtite);
+    EXPECT_EQ(ItemsFileBytes(), SavedBytes(Added));
+    Answers = {QStringLiteral("Записать")};
+    EXPECT_FALSE(F.close());
+  }
+  EXPECT_EQ(Messages, (std::vector<QString>{Unconfirmed, Unconfirmed}));
+  EXPECT_TRUE(F.isVisible());
+  Answers = {QStringLiteral("Записать")};
+  EXPECT_TRUE(F.close());
+  EXPECT_EQ(Questions, (std::vector<QString>{CloseQuestion, CloseQuestion}));
+  EXPECT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(ItemsFileBytes(), SavedBytes(Added));
+}
+
+// The design's other save and the hidden clear record what the file holds, as the button does:
+// closing then asks nothing.
+TEST_F(CloseTest, AfterTheDesignsOtherSaveOrTheHiddenClearClosingAsksNothing) {
+  std::vector<TItem> Added = Letters("AB");
+  Added.push_back(InitialInputs);
+  const struct {
+    const char* What;
+    std::function<void(TForm1&)> Do;
+    std::string File;
+  } Cases[] = {
+      {"WriteToFile", [](TForm1& F) { F.WriteToFile(ItemsFile); }, SavedBytes(Added)},
+      {"the hidden clear", [](TForm1& F) { F.Button2Click(); }, ""},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    WriteItemsFile(Letters("AB"));
+    ItemTable = {};
+    TForm1& F = StartChanged();
+    Case.Do(F);
+    Questions.clear();
+    EXPECT_TRUE(F.close());
+    EXPECT_EQ(Questions, std::vector<QString>{});
+    EXPECT_EQ(ItemsFileBytes(), Case.File);
+    EXPECT_EQ(Messages, std::vector<QString>{});
+  }
 }
 
 // The session manager ends the session with a Quit to the application, which closes the

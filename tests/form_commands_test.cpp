@@ -146,7 +146,11 @@ TEST_F(CommandTest, ClosingWithoutSavingLeavesTheFile) {
   Click(F.BAddItem);
   TickEditMode();
   Click(F.Button3);
-  F.close();
+  Answers = {QStringLiteral("Не записывать")};
+  EXPECT_TRUE(F.close());
+  EXPECT_EQ(Questions,
+            std::vector<QString>{QStringLiteral("Изменения не записаны в файл. Записать их?")});
+  EXPECT_FALSE(F.isVisible());
   Form.reset();
   EXPECT_EQ(ItemsFileBytes(), Before);
 }
@@ -325,12 +329,6 @@ TEST_F(FailedSaveTest, AReadOnlyFileOrFolderForAnOrdinaryUser) {
   }
   std::filesystem::permissions(ItemsFile, std::filesystem::perms(0644));
   ExpectASecondSaveWritesTheBase();
-}
-
-// Saves the items as another program does: a new file renamed over the old one.
-void SaveAsAnotherProgram(const std::vector<TItem>& Items) {
-  WriteBytes("data/other.dat", FileOf(Items));
-  ASSERT_EQ(::rename("data/other.dat", "data/vdmitems.dat"), 0);
 }
 
 // Another program saved the base while the window was open: the window's save asks first, and

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -187,6 +188,12 @@ inline void ChooseInContextMenu(QWidget* Control, const QString& Entry) {
 }  // namespace user
 
 inline std::string NameBytes(const TItem& Item) { return std::string(NameOf(Item)); }
+
+// Saves the items as another program does: a new file renamed over the old one.
+inline void SaveAsAnotherProgram(const std::vector<TItem>& Items) {
+  WriteBytes("data/other.dat", FileOf(Items));
+  ASSERT_EQ(::rename("data/other.dat", "data/vdmitems.dat"), 0);
+}
 
 // One item per letter, named by it.
 inline std::vector<TItem> Letters(const std::string& Names) {

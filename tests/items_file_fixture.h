@@ -86,6 +86,8 @@ inline std::string Outcome(const std::function<void()>& Operation) {
     return std::string("EFCreateError: ") + E.what();
   } catch (const EUnconfirmedSave& E) {
     return "EUnconfirmedSave " + std::to_string(E.ErrorCode) + ": " + E.what();
+  } catch (const EEmptiedUnseen& E) {
+    return "EEmptiedUnseen " + std::to_string(E.ErrorCode) + ": " + E.what();
   } catch (const std::exception& E) {
     return std::string("unexpected exception: ") + E.what();
   }
@@ -111,6 +113,12 @@ inline TFileIdentity WriteAlone(const TItemTable& Table, const std::string& File
 // The two saves, to run one case through each.
 inline TFileIdentity (*const BothSaves[])(const TItemTable&, const std::string&) = {WriteToFile,
                                                                                     WriteAlone};
+
+// Another program's save: a new file renamed over the name, as any atomic save does.
+inline void ReplaceAsAnotherProgram(const std::string& Path, const TBytes& Bytes) {
+  WriteBytes(Path + ".other", Bytes);
+  ASSERT_EQ(::rename((Path + ".other").c_str(), Path.c_str()), 0);
+}
 
 // A test's own folder with the items file's path in it.
 class ItemsFileTest : public ::testing::Test {

@@ -870,6 +870,113 @@ TEST_F(ItemsFileTest, CreateFailureNamesTheAbsolutePath) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A look at a file or a name that fails is an I/O error: no other program's doing, and a
+// failure only while nothing has changed.
+
+// Fails the look numbered FailedLook, counting from 1, with LookErrno, as a disk or a network
+// may fail any one of them; LooksMade counts them.
+int LooksMade, FailedLook, LookErrno;
+
+int FstatAtFailingOnce(int Folder, const char* Name, struct stat* Info, int Flags) {
+  if (++LooksMade == FailedLook) {
+    errno = LookErrno;
+    return -1;
+  }
+  return ::fstatat(Folder, Name, Info, Flags);
+}
+
+TEST_F(ItemsFileTest, EachLookOfASaveOrOfEmptyingFailedInTurnIsToldAsTheIOErrorItIs) {
+  const TBytes Old = PatternBytes(FullFileSize, 5);
+  const TItemTable Table = TableOfBytes(PatternBytes(FullFileSize, 4));
+  const std::string Target = Folder / "base.dat";
+  const struct {
+    const char* What;
+    std::function<void()> Make;
+    std::string Real;  // the file the items file's name leads to
+    bool MakesFirst;   // a save makes the file before it can look at it
+  } Starts[] = {
+      {"a file", [&] { WriteBytes(Path, Old); }, Path, false},
+      {"no file", [] {}, Path, false},
+      {"a link to a file",
+       [&] {
+         WriteBytes(Target, Old);
+         ASSERT_EQ(::symlink("base.dat", Path.c_str()), 0);
+       },
+       Target, false},
+      {"a link to a missing file", [&] { ASSERT_EQ(::symlink("base.dat", Path.c_str()), 0); },
+       Target, true},
+  };
+  std::optional<TFileIdentity> Seen;
+  const struct {
+    const char* What;
+    std::function<void()> Run;
+    bool Empties;
+  } Operations[] = {
+      {"WriteToFile", [&] { WriteToFile(Table, Path); }, false},
+      {"WriteToFileAlone", [&] { WriteToFileAlone(Table, Path); }, false},
+      {"WriteToFileAlone expecting the file", [&] { WriteToFileAlone(Table, Path, Seen); }, false},
+      {"MakeFileEmpty", [&] { MakeFileEmpty(Path); }, true},
+  };
+  const struct {
+    int Errno;
+    std::string InOut, Create, Unseen;
+  } Errors[] = {
+      {EIO, InOutFailure(1117, "I/O error 1117"), CreateFailure(Path, "Input/output error"),
+       "EEmptiedUnseen 1117: The file was made empty, but the system could not look at it "
+       "afterwards: I/O error 1117"},
+      {EOVERFLOW, InOutFailure(10075, "I/O error 10075"),
+       CreateFailure(Path, "Value too large for defined data type"),
+       "EEmptiedUnseen 10075: The file was made empty, but the system could not look at it "
+       "afterwards: I/O error 10075"},
+  };
+  for (const auto& Error : Errors) {
+    for (const auto& Start : Starts) {
+      for (const auto& Operation : Operations) {
+        for (int Look = 1;; ++Look) {
+          SCOPED_TRACE(std::string(Operation.What) + " on " + Start.What + ", look " +
+                       std::to_string(Look) + " fails with " + std::strerror(Error.Errno));
+          std::filesystem::remove(Path);
+          std::filesystem::remove(Target);
+          Start.Make();
+          Seen = CurrentIdentity(Path);
+          const bool Existed = Exists(Start.Real);
+          const std::vector<std::string> Entries = Folder.Entries();
+          std::string Result;
+          {
+            TSeamGuard Guard;
+            LooksMade = 0;
+            FailedLook = Look;
+            LookErrno = Error.Errno;
+            FileSeam.FstatAt = FstatAtFailingOnce;
+            Result = Outcome(Operation.Run);
+          }
+          const TBytes Now = ReadBytes(Start.Real);
+          if (Result == "ok" || Result == Error.Unseen) {
+            EXPECT_TRUE(Result == "ok" || Operation.Empties) << Result;
+            EXPECT_TRUE(SameBytes(Now, Operation.Empties ? TBytes{} : TableBytes(Table)));
+            EXPECT_EQ(KindOf(Start.Real), "file");
+          } else {
+            EXPECT_TRUE(Result == Error.InOut || Result == Error.Create) << Result;
+            EXPECT_TRUE(SameBytes(Now, Existed ? Old : TBytes{}));
+            // A save that made the file cannot remove what it could not look at: it may stay,
+            // empty, as a link's missing file is made by any program that opens it to write.
+            if (!(Start.MakesFirst && !Operation.Empties && Exists(Start.Real))) {
+              EXPECT_EQ(Exists(Start.Real), Existed);
+              EXPECT_EQ(Folder.Entries(), Entries);
+            }
+          }
+          if (LooksMade < Look) {
+            EXPECT_EQ(Result, "ok") << "no look failed";
+            EXPECT_GT(Look, 1) << "no look was made";
+            break;
+          }
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // After the rename the new base is saved, whatever the folder's sync then says.
 
 TEST_F(ItemsFileTest, AFolderSyncFailingAfterTheRenameNeverReportsTheSaveAsFailed) {
@@ -1026,12 +1133,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // One file, several programs: a save that expects the file it read, the file held alone by
 // import, owners kept, the kernel's rules for links, and nothing left behind.
-
-// Another program's save: a new file renamed over the name, as any atomic save does.
-void ReplaceAsAnotherProgram(const std::string& Path, const TBytes& Bytes) {
-  WriteBytes(Path + ".other", Bytes);
-  ASSERT_EQ(::rename((Path + ".other").c_str(), Path.c_str()), 0);
-}
 
 TEST_F(ItemsFileTest, ASaveExpectingTheFileItReadRefusesAnyOtherAndChangesNothing) {
   const TBytes Ours = PatternBytes(FullFileSize, 4), Theirs = PatternBytes(FullFileSize, 6);

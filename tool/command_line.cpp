@@ -350,7 +350,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   Line.Command = Row->Command;
   Line.Files.assign(Words.begin() + 1, Words.end());
   if (Line.Files.empty())
-    Line.Files.push_back(Line.Command == TCommand::Import ? StandardInput : DefaultItemsFile);
+    Line.Files.push_back(Line.Command == TCommand::Import ? StandardInput : ItemsFileName());
   if (std::any_of(Line.Files.begin(), Line.Files.end(),
                   [](const std::string& F) { return F.empty(); }))
     return UsageError(QStringLiteral("the file name is empty"));
@@ -369,7 +369,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
         std::find_if(Given.begin(), Given.end(), [&](const auto& G) { return G.first == &Option; });
     if (auto Error = Option.Store(Line, Value->second)) return UsageError(Error->Message);
   }
-  if (Line.Command == TCommand::Import && Line.Output.empty()) Line.Output = DefaultItemsFile;
+  if (Line.Command == TCommand::Import && Line.Output.empty()) Line.Output = ItemsFileName();
 
   return {Line, {}};
 }

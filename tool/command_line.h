@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "item_formats/csv_text.h"
+#include "item_base/default_items_file.h"  // every command's default items file
 #include "item_changes/import_plan.h"
+#include "item_formats/csv_text.h"
 
 enum class TCommand { List, Check, Export, Import, Diff, Merge };
 enum class TFormat { Csv, Json, Xlsx };
 
-// The items file every command takes by default, as the window's.
-inline const std::string DefaultItemsFile = "data/vdmitems.dat";
 // Standard input, for import's INPUT.
 inline const std::string StandardInput = "-";
 

@@ -6,11 +6,8 @@
 #include <QFontMetrics>
 #include <QStringLiteral>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "item_base/items_file.h"
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
 #include "item_text/listing.h"
@@ -23,15 +20,6 @@
 #include "ui/str_to_int.h"
 
 TItemTable ItemTable{};
-
-const std::string& ItemsFileName() {
-  static const std::string Name = [] {
-    std::string Native(DataFileName);
-    std::replace(Native.begin(), Native.end(), '\\', '/');
-    return Native;
-  }();
-  return Name;
-}
 
 namespace {
 
@@ -131,9 +119,7 @@ TForm1::TForm1(QWidget* Parent)
   Guarded(this, &TForm1::FormCreate)();
 }
 
-bool TForm1::HasUnsavedChanges() const {
-  return std::memcmp(&ItemTable, &Unchanged_, sizeof ItemTable) != 0;
-}
+bool TForm1::HasUnsavedChanges() const { return Session_.HasUnsavedChanges(); }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
   // At the session's end the session manager waits for the program to end, and a question
@@ -147,9 +133,11 @@ void TForm1::closeEvent(QCloseEvent* Event) {
                                  {{QStringLiteral("Записать"), QMessageBox::AcceptRole},
                                   {QStringLiteral("Не записывать"), QMessageBox::DestructiveRole},
                                   {QStringLiteral("Отмена"), QMessageBox::RejectRole}});
-  // The save runs as the button runs it, so a failure shows its error box and keeps the window.
-  if (Answer == Write) BWtite->click();
-  Event->setAccepted(Answer == DoNotWrite || (Answer == Write && !HasUnsavedChanges()));
+  // The save runs as the button runs it, so a failure shows its error box and keeps the window;
+  // so does an unconfirmed save, which the next close asks about again.
+  bool Saved = false;
+  if (Answer == Write) RunGuarded([&] { Saved = SaveBase(); });
+  Event->setAccepted(Answer == DoNotWrite || Saved);
 }
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
@@ -319,35 +307,33 @@ bool OverwriteChangedFile() {
 
 }  // namespace
 
-void TForm1::BWtiteClick() {
-  // The file is taken alone, as clearing it would, and replaced in one step, so a failed save
-  // leaves it as it was. The save goes over no other file than the one the window last read or
-  // saved unless the user says so; the question comes before anything changes.
-  TFileIdentity Expected = FileSeen_;
-  if (const auto Now = CurrentIdentity(ItemsFileName()); Now && Now->Exists && *Now != Expected) {
-    if (!OverwriteChangedFile()) return;
-    Expected = *Now;
-  }
-  const QString Listing = Memo1->toPlainText();
-  Memo1->clear();
-  for (;;) {
-    try {
-      FileSeen_ = WriteToFileAlone(ItemTable, ItemsFileName(), Expected);
-      Unchanged_ = ItemTable;
-      break;
-    } catch (const EFileChanged& Changed) {
-      // Changed again between the look above and the save's lock: ask about what is there now.
-      Memo1->setPlainText(Listing);
-      if (!OverwriteChangedFile()) return;
-      Memo1->clear();
-      Expected = Changed.Found;
-    } catch (const EUnconfirmedSave& Unconfirmed) {
-      FileSeen_ = Unconfirmed.Saved;
-      Button1Click();  // the new base is in place: list it as after any save, then tell why
-      throw;
-    }
+void TForm1::BWtiteClick() { SaveBase(); }
+
+bool TForm1::SaveBase() {
+  // The session's save asks before it writes over another program's file and takes the file
+  // alone, so a failed save leaves it as it was. Memo1 is empty while the save writes, and
+  // shows the listing again while a question is asked.
+  QString Listing;
+  bool Cleared = false;
+  const auto AskOverwrite = [&] {
+    if (Cleared) Memo1->setPlainText(Listing);
+    Cleared = false;
+    return OverwriteChangedFile();
+  };
+  const auto Writing = [&] {
+    if (Cleared) return;
+    Listing = Memo1->toPlainText();
+    Memo1->clear();
+    Cleared = true;
+  };
+  try {
+    if (!Session_.Save(AskOverwrite, Writing)) return false;
+  } catch (const EUnconfirmedSave&) {
+    Button1Click();  // the new base is in place: list it as after any save, then tell why
+    throw;
   }
   Button1Click();
+  return true;
 }
 
 void TForm1::BReadClick() {
@@ -358,27 +344,21 @@ void TForm1::BReadClick() {
 void TForm1::Button2Click() {
   InitItems();
   ClearFile();
-  Unchanged_ = ItemTable;  // both the table and the file are empty
 }
 
 void TForm1::InitItems() { ::InitItems(ItemTable); }
 
 void TForm1::ReadFromFile(const std::string& FileName) {
-  // What a load that fails part-way leaves in the table counts as loaded too.
-  struct TNoteLoaded {
-    TForm1& Form;
-    ~TNoteLoaded() { Form.Unchanged_ = ItemTable; }
-  } NoteLoaded{*this};
-  // A read that fails part-way still tells which file it was; its error is shown, and that
-  // file is no other program's change.
-  ::ReadFromFile(ItemTable, FileName, &FileSeen_);
+  Session_.SetFileName(FileName);
+  Session_.Read();
 }
 
 void TForm1::WriteToFile(const std::string& FileName) {
-  FileSeen_ = ::WriteToFile(ItemTable, FileName);
+  Session_.SetFileName(FileName);
+  Session_.Write();
 }
 
 void TForm1::ClearFile() {
   Memo1->clear();
-  FileSeen_ = MakeFileEmpty(ItemsFileName());
+  Session_.Clear();
 }

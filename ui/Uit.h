@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "item_base/file_identity.h"
+#include "item_base/default_items_file.h"  // the window's items file
+#include "item_base/editing_session.h"
 #include "item_base/item_table.h"
 #include "ui/flat_list.h"
 #include "ui/index_selector.h"
@@ -20,13 +21,6 @@
 
 // The item base the window edits, from program start to end.
 extern TItemTable ItemTable;
-
-// The window's items file, relative to the current folder, written as on the system the window
-// was designed for: the backslash is the folder separator.
-inline constexpr std::string_view DataFileName = "data\\vdmitems.dat";
-
-// DataFileName as this system spells it: the one place where the backslash is converted.
-const std::string& ItemsFileName();
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -56,15 +50,18 @@ class TForm1 : public QWidget {
   void InitItems();
   void AddItem(std::uint8_t ItemClass, std::string_view Name, std::uint8_t Grade, std::uint16_t Cry,
                std::uint32_t Price, std::uint8_t Trade);
+  // Load over the table as it is, and save without a question, through the session, which
+  // takes FileName as its file.
   void ReadFromFile(const std::string& FileName);
   void WriteToFile(const std::string& FileName);
-  // Empties Memo1 and makes the items file empty.
+  // Empties Memo1, the table and the items file.
   void ClearFile();
 
   // The layout's pixels are for a window font 13 pixels high; this is the font's height / 13.
   double LayoutScale() const { return Scale_; }
 
-  // Whether the table differs from what was last loaded from the file or saved to it.
+  // Whether the table differs from what was last loaded from the file or saved to it, or the
+  // last save was unconfirmed: the session's rule.
   bool HasUnsavedChanges() const;
 
   TLimitedEdit* EName;
@@ -92,13 +89,13 @@ class TForm1 : public QWidget {
   void CreateControls();
   void ConnectHandlers();
   QRect Scaled(int Left, int Top, int Width, int Height) const;
+  // Saves as "Записать в файл" does, with its question and its listing; false when the
+  // question said no and nothing was written.
+  bool SaveBase();
 
   double Scale_ = 1.0;
-  // The table as last loaded or saved.
-  TItemTable Unchanged_{};
   // The application was told to quit, as at the end of the session.
   bool Quitting_ = false;
-  // The items file as the window last read (or tried to) or saved it: a save asks before it
-  // writes over any other. No file when none could be opened.
-  TFileIdentity FileSeen_;
+  // The global table, the items file, what was last loaded or saved and the file seen.
+  TEditingSession Session_{ItemTable, ItemsFileName()};
 };
