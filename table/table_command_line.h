@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-// The items file a start opens when none is named.
-inline constexpr char DefaultTableFile[] = "data/vdmitems.dat";
+#include "item_base/default_items_file.h"
 
 struct TTableCommandLine {
-  std::string FileName = DefaultTableFile;  // as the system spells it
+  std::string FileName = ItemsFileName();  // as the system spells it
   bool PerUser = false;
   // Set when the program is to end at once, with this on standard output or error.
   std::optional<int> ExitStatus;

@@ -296,6 +296,14 @@ bool TTableWindow::Save() {
       Say(tr("Not saved: %1 is left as the other program wrote it").arg(Name));
       return false;
     }
+  } catch (const EUnconfirmedSave& Error) {
+    // In place, but maybe not on the disk: it counts as saved, and closing asks again.
+    Stack_.setClean();
+    Model_->SavedChanged();
+    ShowProblem(tr("The base was saved, but the system could not confirm that it reached the "
+                   "disk: %1 Save again once the cause is mended.")
+                    .arg(WithFinalPeriod(QString::fromStdString(InOutMessage(Error.ErrorCode)))));
+    return false;
   } catch (const EInOutError& Error) {
     ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(Error.what())));
     return false;

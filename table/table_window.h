@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "item_base/editing_session.h"
 #include "item_base/item_table.h"
-#include "table/session_stand_in.h"
 
 class QAction;
 class QLabel;

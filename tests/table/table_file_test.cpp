@@ -7,6 +7,7 @@
 
 #include "table/per_user_base.h"
 #include "tests/support/child_process.h"
+#include "tests/support/seam_guard.h"
 #include "tests/table/table_fixture.h"
 
 using namespace table_test;
@@ -148,6 +149,33 @@ class TableFileTest : public QObject {
     Ours[1].Price = 450;
     QCOMPARE(Fixture.FileBytes(), Written ? SavedFile(Ours) : FileOf({Item("Чужой")}));
     QCOMPARE(Window.isWindowModified(), !Written);
+  }
+
+  // The new file is in place but the folder's sync failed: said so, and closing asks again.
+  void anUnconfirmedSaveStillCountsAsUnsaved() {
+    TTableFixture Fixture;
+    TTableWindow& Window = Fixture.StartWith(Two());
+    EditPrice(Window, 0, "1");
+    {
+      TSeamGuard Guard;
+      FileSeam.Fsync = FolderSyncFailing;
+      Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    std::vector<TItem> Edited = Two();
+    Edited[0].Price = 1;
+    QCOMPARE(Fixture.FileBytes(), SavedFile(Edited));
+    QVERIFY2(
+        Window.MessageBar()->text().startsWith(QStringLiteral(
+            "The base was saved, but the system could not confirm that it reached the disk: ")),
+        qPrintable(Window.MessageBar()->text()));
+    QVERIFY(Window.isWindowModified());
+    QVERIFY(!CellOf(Window, 0, NameColumn).data(TItemTableModel::ChangedRole).toBool());
+    Fixture.Answers = {QStringLiteral("Cancel")};
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion});
+    Fixture.Answers = {QStringLiteral("Save")};
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Window.isVisible());
   }
 
   void closingWithUnsavedChanges_data() {
