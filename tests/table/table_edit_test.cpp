@@ -144,6 +144,21 @@ class TableEditTest : public QObject {
     QCOMPARE(Stored(Window, 1, CryColumn), QVariant(7000u));
   }
 
+  // Ctrl+S in an open editor takes its input first, then saves.
+  void savingTakesTheOpenEditorFirst() {
+    TTableFixture Fixture;
+    TTableWindow& Window = StartOnBase(Fixture);
+    QLineEdit* Editor = EditCell(Window, 1, CryColumn, QStringLiteral("258"));
+    QVERIFY(Editor);
+    QTest::keyClick(Editor, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!OpenEditor(Window));
+    TBytes Expected = Base();
+    Expected[RecordLength + AtCry] = 2;
+    Expected[RecordLength + AtCry + 1] = 1;
+    QCOMPARE(Fixture.FileBytes(), Expected);
+    QVERIFY(!Window.isWindowModified());
+  }
+
   void editorsOpenAsTableEditorsOpenThem() {
     TTableFixture Fixture;
     TTableWindow& Window = StartOnBase(Fixture);
