@@ -18,6 +18,9 @@ TItemTableView::TItemTableView(QWidget* Parent)
   setTabKeyNavigation(true);
   setWordWrap(false);
   verticalHeader()->hide();
+  // Rows as high as their text needs, all alike: nothing to measure row by row.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSortIndicatorShown(true);
   horizontalHeader()->setHighlightSections(false);
