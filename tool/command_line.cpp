@@ -129,9 +129,9 @@ std::optional<TUsageError> StoreBackup(TCommandLine& Line, const std::string& Va
   const TBackupKindMatch Match =
       Given ? BackupKindNamed(Value) : EnvironmentBackupKind(TBackupKind::Existing);
   if (!Match.Kind)
-    return TUsageError{Given ? BackupKindProblem(Match, Value, "backup type")
-                             : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"),
-                                                 "$VERSION_CONTROL")};
+    return TUsageError{
+        Given ? BackupKindProblem(Match, Value, "backup type")
+              : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"), "$VERSION_CONTROL")};
   Line.Backup = {*Match.Kind, SimpleBackupSuffix()};
   return std::nullopt;
 }
