@@ -16,6 +16,7 @@
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
 #include "item_base/posix_file.h"
+#include "item_base/save_backup.h"
 #include "item_base/taken_file.h"
 
 namespace {
@@ -447,7 +448,8 @@ TFileIdentity IdentityOf(const TTakenFile& Taken) {
 }
 
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
-                        const std::optional<TFileIdentity>& Expected) {
+                        const std::optional<TFileIdentity>& Expected,
+                        const TBackupControl& Backup) {
   // A missing file is no change: there is nothing to write over.
   if (const TFileIdentity Found = IdentityOf(Taken); Expected && Found.Exists && Found != *Expected)
     throw EFileChanged(Found);
@@ -456,8 +458,10 @@ TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
   TTempName Temp(Taken.Folder);
   const TFileIdentity New =
       WriteNewFile(Taken.Folder, Taken.Name, Table, Present ? &Taken.Info : nullptr, Temp);
+  TSaveBackup Kept(Taken, Backup);
   Replace(Taken, Temp.Name);
   Temp.Keep();
+  Kept.Kept();
   Taken.Created = false;
   ConfirmSaved(Taken.Folder, New);
   return New;
@@ -499,10 +503,11 @@ TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName) 
 }
 
 TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileName,
-                               const std::optional<TFileIdentity>& Expected) {
+                               const std::optional<TFileIdentity>& Expected,
+                               const TBackupControl& Backup) {
   TTakenFile Taken;
   TakeFile(Taken, FileName, true);
-  return SaveTaken(Taken, Table, Expected);
+  return SaveTaken(Taken, Table, Expected, Backup);
 }
 
 TFileIdentity MakeFileEmpty(const std::string& FileName) {
