@@ -14,41 +14,11 @@
 
 #include "item_base/posix_file.h"
 #include "item_base/taken_file.h"
+#include "item_base/temp_file.h"
 
 namespace {
 
 constexpr std::size_t CopyChunk = 64 * 1024;
-constexpr int NameAttempts = 100;
-
-// Where a file system has no unnamed files, opening one fails with one of these.
-bool NoUnnamedFiles(int Errno) { return Errno == EOPNOTSUPP || Errno == EISDIR || Errno == EINVAL; }
-
-// The pattern of the save's own temporary files (".<Name>.<process>-<n>.tmp", hexadecimal), so
-// that a copy left by a save killed before it was renamed is removed by the next save as theirs
-// are.
-std::string TempNameFor(const std::string& Name) {
-  static unsigned Counter = 0;
-  char Suffix[40];
-  std::snprintf(Suffix, sizeof Suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++Counter);
-  return "." + Name + Suffix;
-}
-
-// A temporary name in the folder, removed again unless Keep() is called.
-class TTempName {
- public:
-  explicit TTempName(const TFileHandle& Folder) : Folder_(Folder) {}
-  TTempName(const TTempName&) = delete;
-  TTempName& operator=(const TTempName&) = delete;
-  ~TTempName() {
-    if (!Name.empty()) ::unlinkat(Folder_.Fd(), Name.c_str(), 0);
-  }
-  void Keep() { Name.clear(); }
-
-  std::string Name;
-
- private:
-  const TFileHandle& Folder_;
-};
 
 // The path of Entry beside the taken file, for messages: in the folder the file really lies in.
 std::string PathBeside(const TTakenFile& Taken, const std::string& Entry) {
@@ -60,19 +30,6 @@ std::string PathBeside(const TTakenFile& Taken, const std::string& Entry) {
   }
   const auto Slash = Real.find_last_of('/');
   return Slash == std::string::npos ? Entry : Real.substr(0, Slash + 1) + Entry;
-}
-
-// The owner and group of the old file where the system lets us, then its permission bits, as
-// the save gives them to the new file (a change of owner clears the set-user-ID bits).
-int KeepOwnerAndMode(const TFileHandle& File, const struct stat& Old) {
-  if (::fchown(File.Fd(), Old.st_uid, Old.st_gid) != 0) {
-    const int Errno = errno;
-    if (Errno != EPERM && Errno != EINVAL) return ErrnoToInOutCode(Errno, true);
-    if (::fchown(File.Fd(), static_cast<uid_t>(-1), Old.st_gid) != 0 && errno != EPERM &&
-        errno != EINVAL)
-      return ErrnoToInOutCode(errno, true);
-  }
-  return ::fchmod(File.Fd(), Old.st_mode & 07777) == 0 ? 0 : ErrnoToInOutCode(errno, true);
 }
 
 // Every byte of the taken file, from its start, into To. Returns the code of the first failure,
