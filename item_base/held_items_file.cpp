@@ -11,4 +11,6 @@ THeldItemsFile::~THeldItemsFile() = default;
 
 std::uint64_t THeldItemsFile::Load(TItemTable& Table) { return LoadTaken(*Taken_, Table); }
 
-void THeldItemsFile::Save(const TItemTable& Table) { SaveTaken(*Taken_, Table, std::nullopt); }
+void THeldItemsFile::Save(const TItemTable& Table, const TBackupControl& Backup) {
+  SaveTaken(*Taken_, Table, std::nullopt, Backup);
+}

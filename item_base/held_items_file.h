@@ -8,6 +8,7 @@
 
 #include "item_base/in_out_error.h"  // the errors it raises
 #include "item_base/item_table.h"
+#include "item_base/numbered_backup.h"
 
 struct TTakenFile;
 
@@ -25,9 +26,10 @@ class THeldItemsFile {
   // size in bytes, 0 when it is missing. Throws EInOutError.
   std::uint64_t Load(TItemTable& Table);
 
-  // Replaces the file with all 1001 slots, as WriteToFile does, still holding it. Throws
+  // Replaces the file with all 1001 slots, as WriteToFile does, still holding it, and keeps the
+  // file it replaces as Backup says (EBackupFailed, with nothing changed, when it cannot). Throws
   // EInOutError, or EUnconfirmedSave once the new file is in place.
-  void Save(const TItemTable& Table);
+  void Save(const TItemTable& Table, const TBackupControl& Backup = {});
 
  private:
   std::unique_ptr<TTakenFile> Taken_;

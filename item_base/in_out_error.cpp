@@ -17,12 +17,20 @@ std::string InOutMessage(int ErrorCode) {
     case InOutCode::FileReplaced:
       return "The file was replaced or moved by another program during the save; nothing was "
              "saved";
+    case InOutCode::BackupFailed:
+      return "The backup of the file could not be made; nothing was saved";
     case InOutCode::InvalidNumericInput:
       return "Invalid numeric input";
     default:
       return "I/O error " + std::to_string(ErrorCode);
   }
 }
+
+EBackupFailed::EBackupFailed(const std::string& BackupPath, int ReasonCode)
+    : EInOutError(InOutCode::BackupFailed, "Cannot make the backup " + BackupPath + ": " +
+                                               InOutMessage(ReasonCode) + "; nothing was saved"),
+      Backup(BackupPath),
+      Reason(ReasonCode) {}
 
 EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New)
     : std::runtime_error(

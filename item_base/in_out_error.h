@@ -21,6 +21,8 @@ inline constexpr int DeviceError = 1117;
 // The name led to another file by the time the save was to replace it (a link or the file
 // swapped meanwhile): nothing was changed.
 inline constexpr int FileReplaced = 1006;
+// The file as it was could not be kept as a backup, so the save stopped: nothing was changed.
+inline constexpr int BackupFailed = 1007;
 // A system error without a code of its own is this plus its errno number: above every code
 // above, so that it can never read as one of them.
 inline constexpr int UnmappedBase = 10000;
@@ -33,6 +35,19 @@ class EInOutError : public std::runtime_error {
  public:
   explicit EInOutError(int Code) : std::runtime_error(InOutMessage(Code)), ErrorCode(Code) {}
   int ErrorCode;
+
+ protected:
+  EInOutError(int Code, const std::string& Message)
+      : std::runtime_error(Message), ErrorCode(Code) {}
+};
+
+// A save that stopped because it could not first keep the file as it was as a backup: the file
+// is unchanged. ErrorCode is InOutCode::BackupFailed; Reason the code of the failure itself.
+class EBackupFailed : public EInOutError {
+ public:
+  EBackupFailed(const std::string& BackupPath, int ReasonCode);
+  std::string Backup;  // the backup's path
+  int Reason;
 };
 
 // A save whose new file has replaced the old one, after which the system failed to confirm

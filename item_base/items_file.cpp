@@ -16,16 +16,15 @@
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
 #include "item_base/posix_file.h"
+#include "item_base/save_backup.h"
 #include "item_base/taken_file.h"
+#include "item_base/temp_file.h"
 
 namespace {
 
 // Opening a file of the wrong kind, to find out what it is, must do nothing: no wait for the
 // other end of a FIFO, no terminal taken as the controlling one.
 constexpr int ProbeFlags = O_NONBLOCK | O_NOCTTY;
-
-// Where a file system has no unnamed files, opening one fails with one of these.
-bool NoUnnamedFiles(int Errno) { return Errno == EOPNOTSUPP || Errno == EISDIR || Errno == EINVAL; }
 
 // Raises the code of Errno, a failure on Path. Only a missing file needs to know whether its
 // folder exists, and that is looked up once errno is taken.
@@ -82,29 +81,6 @@ std::optional<bool> IsLink(const std::string& FileName) {
   return std::nullopt;
 }
 
-// The temporary files of a save beside the items file Name: ".<Name>.<process>-<n>.tmp", both
-// numbers in hexadecimal. One pattern, so that a save can tell every one left over by a save
-// that was killed.
-std::string TempNameFor(const std::string& Name) {
-  static unsigned Counter = 0;
-  char Suffix[40];
-  std::snprintf(Suffix, sizeof Suffix, ".%x-%x.tmp", static_cast<unsigned>(::getpid()), ++Counter);
-  return "." + Name + Suffix;
-}
-
-bool IsTempNameFor(const std::string& Entry, const std::string& Name) {
-  const std::string Front = "." + Name + ".", Back = ".tmp";
-  if (Entry.size() <= Front.size() + Back.size() || !Entry.starts_with(Front) ||
-      !Entry.ends_with(Back))
-    return false;
-  const std::string Numbers = Entry.substr(Front.size(), Entry.size() - Front.size() - Back.size());
-  const auto Dash = Numbers.find('-');
-  const auto Hex = [](const std::string& Digits) {
-    return !Digits.empty() && Digits.find_first_not_of("0123456789abcdef") == std::string::npos;
-  };
-  return Dash != std::string::npos && Hex(Numbers.substr(0, Dash)) && Hex(Numbers.substr(Dash + 1));
-}
-
 // Removes the temporary files beside the items file. Only a save that holds the file now named
 // alone may do this: every other save of it then either has not begun or will refuse, so each
 // such file is left over from a save that was killed. Best effort: one that cannot be removed
@@ -121,40 +97,6 @@ void RemoveLeftovers(const TFileHandle& Folder, const std::string& Name) {
   while (const dirent* Entry = ::readdir(Listing))
     if (IsTempNameFor(Entry->d_name, Name)) ::unlinkat(Folder.Fd(), Entry->d_name, 0);
   ::closedir(Listing);
-}
-
-constexpr int NameAttempts = 100;
-
-// A temporary name in the folder, removed again unless Keep() is called.
-class TTempName {
- public:
-  explicit TTempName(const TFileHandle& Folder) : Folder_(Folder) {}
-  TTempName(const TTempName&) = delete;
-  TTempName& operator=(const TTempName&) = delete;
-  ~TTempName() {
-    if (!Name.empty()) ::unlinkat(Folder_.Fd(), Name.c_str(), 0);
-  }
-  void Keep() { Name.clear(); }
-
-  std::string Name;
-
- private:
-  const TFileHandle& Folder_;
-};
-
-// Gives the new file the old one's owner and group where the system lets us, then its
-// permission bits (in this order: a change of owner clears the set-user-ID bits). An ordinary
-// user may give a file only a group they belong to, and no other owner; what is refused stays
-// the saver's (EPERM, or EINVAL for an owner this system cannot name), and the save goes on.
-int KeepOwnerAndMode(const TFileHandle& File, const struct stat& Old) {
-  if (::fchown(File.Fd(), Old.st_uid, Old.st_gid) != 0) {
-    const int Errno = errno;
-    if (Errno != EPERM && Errno != EINVAL) return ErrnoToInOutCode(Errno, true);
-    if (::fchown(File.Fd(), static_cast<uid_t>(-1), Old.st_gid) != 0 && errno != EPERM &&
-        errno != EINVAL)
-      return ErrnoToInOutCode(errno, true);
-  }
-  return ::fchmod(File.Fd(), Old.st_mode & 07777) == 0 ? 0 : ErrnoToInOutCode(errno, true);
 }
 
 // Writes the whole table to File, gives it the old file's owner and bits when there is one,
@@ -447,7 +389,8 @@ TFileIdentity IdentityOf(const TTakenFile& Taken) {
 }
 
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
-                        const std::optional<TFileIdentity>& Expected) {
+                        const std::optional<TFileIdentity>& Expected,
+                        const TBackupControl& Backup) {
   // A missing file is no change: there is nothing to write over.
   if (const TFileIdentity Found = IdentityOf(Taken); Expected && Found.Exists && Found != *Expected)
     throw EFileChanged(Found);
@@ -456,8 +399,10 @@ TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
   TTempName Temp(Taken.Folder);
   const TFileIdentity New =
       WriteNewFile(Taken.Folder, Taken.Name, Table, Present ? &Taken.Info : nullptr, Temp);
+  TSaveBackup Kept(Taken, Backup);
   Replace(Taken, Temp.Name);
   Temp.Keep();
+  Kept.Kept();
   Taken.Created = false;
   ConfirmSaved(Taken.Folder, New);
   return New;
@@ -499,10 +444,11 @@ TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName) 
 }
 
 TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileName,
-                               const std::optional<TFileIdentity>& Expected) {
+                               const std::optional<TFileIdentity>& Expected,
+                               const TBackupControl& Backup) {
   TTakenFile Taken;
   TakeFile(Taken, FileName, true);
-  return SaveTaken(Taken, Table, Expected);
+  return SaveTaken(Taken, Table, Expected, Backup);
 }
 
 TFileIdentity MakeFileEmpty(const std::string& FileName) {

@@ -22,6 +22,7 @@
 #include "item_base/file_identity.h"
 #include "item_base/in_out_error.h"  // the errors these functions raise
 #include "item_base/item_table.h"
+#include "item_base/numbered_backup.h"
 
 // The name completed with the current folder.
 std::string FullPathOf(std::string_view FileName);
@@ -58,9 +59,12 @@ TFileIdentity WriteToFile(const TItemTable& Table, const std::string& FileName);
 // program holding any lock on it, a file that may not be written or a missing folder refuse
 // the save with EFCreateError. With Expected, a file that is there must be that one, or the save
 // throws EFileChanged with what it found, and nothing changes; a missing file is no change,
-// since there is nothing to write over. Later failures are EInOutError or EUnconfirmedSave.
+// since there is nothing to write over. Backup says how the file that is replaced is kept
+// (numbered_backup.h); one that cannot be made is EBackupFailed, with nothing changed. Later
+// failures are EInOutError or EUnconfirmedSave.
 TFileIdentity WriteToFileAlone(const TItemTable& Table, const std::string& FileName,
-                               const std::optional<TFileIdentity>& Expected = std::nullopt);
+                               const std::optional<TFileIdentity>& Expected = std::nullopt,
+                               const TBackupControl& Backup = {});
 
 // Replaces the file with an empty one, creating it if missing (never its folder). The lock is
 // taken before anything changes, so a failure leaves the file untouched and creates nothing.

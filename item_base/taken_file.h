@@ -10,6 +10,7 @@
 
 #include "item_base/file_identity.h"
 #include "item_base/item_table.h"
+#include "item_base/numbered_backup.h"
 #include "item_base/posix_file.h"
 
 // The items file opened through its links by the kernel, locked alone and known to be a
@@ -38,11 +39,12 @@ void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone);
 // The identity of the taken file; a file made here counts as none.
 TFileIdentity IdentityOf(const TTakenFile& Taken);
 
-// Replaces the taken file with all 1001 slots (see WriteToFile) and returns the new file's
-// identity. With Expected, refuses with EFileChanged, changing nothing, unless the taken file
-// is that one.
+// Replaces the taken file with all 1001 slots (see WriteToFile), keeping the old one as Backup
+// says, and returns the new file's identity. With Expected, refuses with EFileChanged, changing
+// nothing, unless the taken file is that one.
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
-                        const std::optional<TFileIdentity>& Expected);
+                        const std::optional<TFileIdentity>& Expected,
+                        const TBackupControl& Backup = {});
 
 // Loads the taken file's whole records as ReadFromFile does and returns its size; a missing
 // file loads nothing and is 0 bytes. Throws EInOutError.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/support/child_process.h"
+#include "tests/support/environment.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/held_lock.h"
 #include "tests/support/temp_folder.h"
@@ -64,9 +65,11 @@ TEST_F(ToolCommandTest, AnswersHelpAndVersionAndRefusesAWrongCommandLineWithStat
           "  export [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
           "      [--encoding NAME] [FILE]\n",
           "  import [--format csv|json|xlsx] [--output FILE] [--separator CHAR]\n"
-          "      [--encoding NAME] [--replace] [--update] [--renumber] [--dry-run] [INPUT]\n",
-          "      --replace ", "  -n, --dry-run ", "  vdmitems-tool list\n",
-          "  vdmitems-tool export > items.csv\n", "-f, --format <format>", "-o, --output <file>"})
+          "      [--encoding NAME] [--replace] [--update] [--renumber] [--dry-run]\n"
+          "      [--backup[=CONTROL]] [INPUT]\n",
+          "  -b, --backup[=<control>]\n", "      --replace ", "  -n, --dry-run ",
+          "  vdmitems-tool list\n", "  vdmitems-tool export > items.csv\n", "-f, --format <format>",
+          "-o, --output <file>"})
       EXPECT_NE(Answer.Out.find(Shown), std::string::npos) << Shown;
   }
 
@@ -689,6 +692,93 @@ TEST_F(ToolCommandTest, FileNamesAreUsedByteForByte) {
   // A message shows such a name with the bytes that are no text escaped.
   ExpectRun(Run({"list", "gone\xff.dat"}),
             Exited(2, "", "vdmitems-tool: gone\\xFF.dat: File not found.\n"));
+}
+
+TEST_F(ToolCommandTest, ImportKeepsTheFileItReplacesAsABackupOnlyWithBackup) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  const std::string Csv = "slot,class,name,grade,cry,price,trade\n0,Bow,Bow,0,1,3,0\n";
+  const struct {
+    std::vector<std::string> Arguments;
+    std::optional<std::string> VersionControl, Suffix;
+    std::vector<std::string> There;
+    const char* Made;  // the backup that holds the file as it was; nullptr for none
+  } Cases[] = {
+      {{"import"}, "numbered", std::nullopt, {}, nullptr},
+      {{"import", "--backup=numbered"}, std::nullopt, std::nullopt, {}, "vdmitems.dat.~1~"},
+      {{"import", "--backup=t"}, "none", std::nullopt, {"vdmitems.dat.~7~"}, "vdmitems.dat.~8~"},
+      {{"import", "--backup"}, std::nullopt, std::nullopt, {}, "vdmitems.dat~"},
+      {{"import", "-b"}, std::nullopt, std::nullopt, {"vdmitems.dat.~3~"}, "vdmitems.dat.~4~"},
+      {{"import", "--backup"}, "t", std::nullopt, {}, "vdmitems.dat.~1~"},
+      {{"import", "--backup="}, "never", std::nullopt, {"vdmitems.dat.~3~"}, "vdmitems.dat~"},
+      {{"import", "--backup=nil"}, std::nullopt, std::nullopt, {}, "vdmitems.dat~"},
+      {{"import", "--backup=simple"}, std::nullopt, ".orig", {}, "vdmitems.dat.orig"},
+      {{"import", "--backup=none"}, "numbered", std::nullopt, {"vdmitems.dat.~3~"}, nullptr},
+      {{"import", "--backup=off"}, std::nullopt, std::nullopt, {}, nullptr},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Arguments.back() + " VERSION_CONTROL=" + C.VersionControl.value_or("unset"));
+    for (const std::string& Name : Folder.Entries("data"))
+      std::filesystem::remove(Folder / ("data/" + Name));
+    Write(Old);
+    for (const std::string& Name : C.There) WriteBytes(Folder / ("data/" + Name), Bytes("old"));
+    TEnvironment Environment;
+    Environment.Set("VERSION_CONTROL", C.VersionControl);
+    Environment.Set("SIMPLE_BACKUP_SUFFIX", C.Suffix);
+
+    ExpectRun(Run(C.Arguments, Csv),
+              Exited(0, "", "vdmitems-tool: data/vdmitems.dat: 1 changed, 0 added, 0 removed\n"));
+    std::vector<std::string> Expected = C.There;
+    Expected.push_back("vdmitems.dat");
+    if (C.Made) Expected.push_back(C.Made);
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Folder.Entries("data"), Expected);
+    if (C.Made) {
+      EXPECT_EQ(Text(ReadBytes(Folder / ("data/" + std::string(C.Made)))), Text(Old));
+    }
+    EXPECT_EQ(ReadBytes(Path).size(), FullFileSize);
+  }
+}
+
+TEST_F(ToolCommandTest, ABackupRefusedOnTheCommandLineOrByTheFileSystemSavesNothing) {
+  const TBytes Old = FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)});
+  Write(Old);
+  const std::string Csv = "slot,class,name,grade,cry,price,trade\n0,Bow,Bow,0,1,3,0\n";
+  const std::string Valid =
+      "\nValid arguments are:\n  - 'none', 'off'\n  - 'simple', 'never'\n"
+      "  - 'existing', 'nil'\n  - 'numbered', 't'\n";
+  const struct {
+    std::vector<std::string> Arguments;
+    std::optional<std::string> VersionControl;
+    std::string Error;
+  } Cases[] = {
+      {{"import", "--backup=bogus"}, "t", "invalid argument 'bogus' for 'backup type'" + Valid},
+      {{"import", "--backup=n"}, std::nullopt, "ambiguous argument 'n' for 'backup type'" + Valid},
+      {{"import", "--backup=Numbered"},
+       std::nullopt,
+       "invalid argument 'Numbered' for 'backup type'" + Valid},
+      {{"import", "--backup"}, "bogus", "invalid argument 'bogus' for '$VERSION_CONTROL'" + Valid},
+      {{"import", "-b"}, "n", "ambiguous argument 'n' for '$VERSION_CONTROL'" + Valid},
+      {{"import", "-bt"}, std::nullopt, "option '-bt' takes no value\n"},
+      {{"import", "-b", "--backup=t"}, std::nullopt, "--backup is given more than once\n"},
+      {{"list", "--backup"}, std::nullopt, "list takes no --backup\n"},
+      {{"export", "-b"}, std::nullopt, "export takes no --backup\n"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Error);
+    TEnvironment Environment;
+    Environment.Set("VERSION_CONTROL", C.VersionControl);
+    ExpectRun(Run(C.Arguments, Csv), Exited(2, "", "vdmitems-tool: " + C.Error + Usage));
+  }
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+
+  // A folder where the simple backup goes: the backup cannot be made, so neither is the save.
+  std::filesystem::create_directory(Folder / "data/vdmitems.dat~");
+  ExpectRun(Run({"import", "--backup=simple"}, Csv),
+            Exited(2, "",
+                   "vdmitems-tool: data/vdmitems.dat: Cannot make the backup " + Folder.Path +
+                       "/data/vdmitems.dat~: File access denied; nothing was saved.\n"));
+  EXPECT_EQ(Text(ReadBytes(Path)), Text(Old));
+  EXPECT_EQ(Folder.Entries("data"), (std::vector<std::string>{"vdmitems.dat", "vdmitems.dat~"}));
 }
 
 }  // namespace

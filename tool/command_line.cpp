@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "tool/exit_status.h"
@@ -52,6 +53,8 @@ struct TOptionRow {
   const char* Help;
   // Stores a value given to a command that takes the option; a refused value is an error.
   std::optional<TUsageError> (*Store)(TCommandLine& Line, const std::string& Value);
+  // The value may be left out, and is then empty; it is given only as --name=value.
+  bool ValueOptional = false;
 };
 
 std::optional<TUsageError> StoreFormat(TCommandLine& Line, const std::string& Value) {
@@ -105,8 +108,36 @@ std::optional<TUsageError> StoreOutput(TCommandLine& Line, const std::string& Va
   return std::nullopt;
 }
 
+// A backup kind that cp would refuse, worded as cp words it: the word, where it came from
+// (Context), and the words it takes.
+QString BackupKindProblem(const TBackupKindMatch& Match, const std::string& Word,
+                          const char* Context) {
+  QString Text = QStringLiteral("%1 argument '%2' for '%3'\nValid arguments are:")
+                     .arg(Match.Ambiguous ? "ambiguous" : "invalid", VisibleBytes(Word),
+                          QLatin1StringView(Context));
+  for (std::size_t At = 0; At < BackupKindWords.size(); ++At) {
+    const bool Synonym = At > 0 && BackupKindWords[At - 1].second == BackupKindWords[At].second;
+    Text += (Synonym ? QStringLiteral(", '%1'") : QStringLiteral("\n  - '%1'"))
+                .arg(QLatin1StringView(BackupKindWords[At].first));
+  }
+  return Text;
+}
+
+// As cp: CONTROL, else VERSION_CONTROL, else existing.
+std::optional<TUsageError> StoreBackup(TCommandLine& Line, const std::string& Value) {
+  const bool Given = !Value.empty();
+  const TBackupKindMatch Match =
+      Given ? BackupKindNamed(Value) : EnvironmentBackupKind(TBackupKind::Existing);
+  if (!Match.Kind)
+    return TUsageError{
+        Given ? BackupKindProblem(Match, Value, "backup type")
+              : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"), "$VERSION_CONTROL")};
+  Line.Backup = {*Match.Kind, SimpleBackupSuffix()};
+  return std::nullopt;
+}
+
 // Which command takes which option: the parser refuses by it, and the help lists it.
-const std::array<TOptionRow, 8> Options = {{
+const std::array<TOptionRow, 9> Options = {{
     {"format",
      'f',
      "format",
@@ -160,6 +191,17 @@ const std::array<TOptionRow, 8> Options = {{
      {TCommand::Import},
      "Write nothing; print what the import would change, slot by slot.",
      &StoreDryRun},
+    {"backup",
+     'b',
+     "control",
+     {TCommand::Import},
+     "Keep the items file as it was as a backup beside it before replacing it, as cp does. "
+     "CONTROL: none or off, no backup; numbered or t, NAME.~N~, one above the highest there, "
+     "the newest 10 kept; existing or nil, numbered if numbered backups are there, else "
+     "simple; simple or never, NAME~ (or NAME and $SIMPLE_BACKUP_SUFFIX). Without CONTROL: "
+     "$VERSION_CONTROL, else existing. -b takes no CONTROL.",
+     &StoreBackup,
+     true},
 }};
 
 const char Description[] =
@@ -186,6 +228,7 @@ const char Epilogue[] =
     "  vdmitems-tool import --output data/vdmitems.dat items.csv\n"
     "  vdmitems-tool export | sed 's/,2215248,/,2300000,/' | vdmitems-tool import\n"
     "  vdmitems-tool import --update swords.csv   # only the slots it names\n"
+    "  vdmitems-tool import --backup=numbered items.csv   # keeps data/vdmitems.dat.~1~, ...\n"
     "  vdmitems-tool diff backup/vdmitems.dat data/vdmitems.dat\n"
     "\n"
     "Exit status: 0 success; 1 check found problems, import refused its input, diff found\n"
@@ -221,6 +264,10 @@ QString HelpText() {
       if (Takes(Option, Command.Command))
         Usage += Option.Value == nullptr
                      ? QStringLiteral(" [--%1]").arg(QLatin1StringView(Option.Long))
+                 : Option.ValueOptional
+                     ? QStringLiteral(" [--%1[=%2]]")
+                           .arg(QLatin1StringView(Option.Long),
+                                QString::fromLatin1(Option.Value).toUpper())
                  : Option.Long == std::string_view("format")
                      ? QStringLiteral(" [--format csv|json|xlsx]")
                      : QStringLiteral(" [--%1 %2]")
@@ -233,7 +280,9 @@ QString HelpText() {
   }
   Text += QStringLiteral("\nOptions:\n");
   const auto Row = [&](const QString& Names, const QString& Help) {
-    Text += QStringLiteral("  %1").arg(Names).leftJustified(26) + Wrapped(Help, 26) + u'\n';
+    const QString Front = QStringLiteral("  %1").arg(Names);
+    Text += (Front.size() < 26 ? Front.leftJustified(26) : Front + u'\n' + QString(26, u' ')) +
+            Wrapped(Help, 26) + u'\n';
   };
   Row(QStringLiteral("-h, --help"), QStringLiteral("Displays help on commandline options."));
   Row(QStringLiteral("-v, --version"), QStringLiteral("Displays version information."));
@@ -245,8 +294,10 @@ QString HelpText() {
             .arg(Option.Short ? QStringLiteral("-%1, ").arg(QLatin1Char(Option.Short))
                               : QStringLiteral("    "))
             .arg(QLatin1StringView(Option.Long))
-            .arg(Option.Value ? QStringLiteral(" <%1>").arg(QLatin1StringView(Option.Value))
-                              : QString()),
+            .arg(!Option.Value ? QString()
+                 : Option.ValueOptional
+                     ? QStringLiteral("[=<%1>]").arg(QLatin1StringView(Option.Value))
+                     : QStringLiteral(" <%1>").arg(QLatin1StringView(Option.Value))),
         QString::fromUtf8(Option.Help) + QStringLiteral(" Only %1.").arg(Takers.join(u", ")));
   }
   return Text + u'\n' + QString::fromUtf8(Epilogue) +
@@ -311,7 +362,11 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
           QStringLiteral("unknown option '%1'")
               .arg(VisibleBytes(IsLong ? Word.substr(0, Equals) : Word.substr(0, 2))));
     std::string Value;
-    if (!Option->Value) {
+    if (Option->ValueOptional) {
+      if (!IsLong && Word.size() > 2)
+        return UsageError(QStringLiteral("option '%1' takes no value").arg(VisibleBytes(Word)));
+      if (Equals != std::string::npos) Value = Word.substr(Equals + 1);
+    } else if (!Option->Value) {
       if (Equals != std::string::npos || (!IsLong && Word.size() > 2))
         return UsageError(QStringLiteral("option '%1' takes no value").arg(VisibleBytes(Word)));
     } else if (IsLong && Equals != std::string::npos)

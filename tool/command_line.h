@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "item_base/default_items_file.h"  // every command's default items file
+#include "item_base/numbered_backup.h"
 #include "item_changes/import_plan.h"
 #include "item_formats/csv_text.h"
 
@@ -34,6 +35,8 @@ struct TCommandLine {
   TImportMode Mode = TImportMode::Plain;
   bool Renumber = false;
   bool DryRun = false;
+  // Only import: how the items file it replaces is kept; nothing without --backup.
+  TBackupControl Backup;
 
   // The one file of list, check, export and import.
   const std::string& File() const { return Files.front(); }

@@ -188,7 +188,7 @@ int ImportCommand(const TCommandLine& Line) {
   }
 
   try {
-    Output->Save(Plan.Base);
+    Output->Save(Plan.Base, Line.Backup);
   } catch (const std::exception& Error) {
     ComplainAbout(OutputName, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;

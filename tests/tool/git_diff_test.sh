@@ -27,4 +27,13 @@ expected=$(printf '%s\r\n%s\r' '-1,Bow,Лук,D-Grade,10,400,Не продает
 $(git diff --no-color data/vdmitems.dat)"
 hunks=$(git diff --no-color -U0 data/vdmitems.dat | grep -c '^@@')
 [ "$hunks" = 1 ] || fail "$hunks hunks instead of one"
+
+# Backups beside the base stay out of the repository with the recipe's one line.
+echo '*~' >> .gitignore
+for control in numbered simple; do
+  "$tool" export | "$tool" import --backup=$control 2>/dev/null || fail "no import with --backup=$control"
+done
+[ -f data/vdmitems.dat.~1~ ] && [ -f data/vdmitems.dat~ ] || fail "the backups are missing: $(ls -A data)"
+status=$(git status --porcelain --untracked-files=all -- data)
+[ "$status" = " M data/vdmitems.dat" ] || fail "git status shows: $status"
 echo "git_diff_test: ok"
