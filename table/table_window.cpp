@@ -111,7 +111,10 @@ TTableWindow::TTableWindow(const std::string& FileName, QWidget* Parent)
 
 TTableWindow::~TTableWindow() {
   // The view before the models: Qt 6.4's accessible table keeps cells that ask the model.
+  // The models before the table and the session they read, which are members.
   delete centralWidget();
+  delete Proxy_;
+  delete Model_;
 }
 
 QAction* TTableWindow::MakeAction(const char* Name, const QString& Text,
