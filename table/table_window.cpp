@@ -166,14 +166,11 @@ void TTableWindow::MakeActions() {
                              [this] { DeleteItems(); }));
   Edit->addSeparator();
   Edit->addAction(MakeAction("CloseGapsAction", tr("Close &Gaps"), {}, [this] { CloseGaps(); }));
-  const auto StepText = [](const QString& Command, const QString& Step) {
-    return Step.isEmpty() ? Command : QStringLiteral("%1 %2").arg(Command, Step);
-  };
-  connect(&Stack_, &QUndoStack::undoTextChanged, this, [this, StepText](const QString& Step) {
-    UndoAction_->setText(StepText(tr("&Undo"), Step));
+  connect(&Stack_, &QUndoStack::undoTextChanged, this, [this](const QString& Step) {
+    UndoAction_->setText(Step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(Step));
   });
-  connect(&Stack_, &QUndoStack::redoTextChanged, this, [this, StepText](const QString& Step) {
-    RedoAction_->setText(StepText(tr("&Redo"), Step));
+  connect(&Stack_, &QUndoStack::redoTextChanged, this, [this](const QString& Step) {
+    RedoAction_->setText(Step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(Step));
   });
   connect(&Stack_, &QUndoStack::canUndoChanged, UndoAction_, &QAction::setEnabled);
   connect(&Stack_, &QUndoStack::canRedoChanged, RedoAction_, &QAction::setEnabled);

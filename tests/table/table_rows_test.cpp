@@ -237,6 +237,27 @@ class TableRowsTest : public QObject {
     QCOMPARE(Names(Window), After);
   }
 
+  // Rows a step brings back are filtered as they come: the status bar says when one is hidden.
+  void rowsBroughtBackUnderAFilterAreToldWhenHidden() {
+    TTableFixture Fixture;
+    TTableWindow& Window = Fixture.StartWith(Letters("ABCDE"));
+    ClickCell(Window, 0, NameColumn);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    Type(QApplication::focusWidget(), QStringLiteral("!e"));
+    Press(Qt::Key_Return);
+    QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
+    ClickCell(Window, 3, NameColumn);
+    Press(Qt::Key_Delete);  // E moves into slot 3, where the row stays until asked
+    QCOMPARE(Names(Window), QStringList({"A", "B", "C", "E"}));
+    QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
+    QVERIFY(Window.OrderNote()->isVisible());
+    Press(Qt::Key_Z, Qt::ControlModifier);  // D comes back to slot 3, E to slot 4: hidden
+    QCOMPARE(Names(Window), QStringList({"A", "B", "C", "D", "E"}));
+    QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
+    QVERIFY2(StatusText(Window).contains(QStringLiteral("1 row(s) back but hidden by the filters")),
+             qPrintable(StatusText(Window)));
+  }
+
   // In an open line editor Delete, Ctrl+D, Ctrl+Z and Ctrl+Y are the editor's own.
   void anOpenEditorKeepsItsKeys() {
     TTableFixture Fixture;
