@@ -51,7 +51,7 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
   return EncodeCsvText(Text, Encoding);
 }
 
-TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
+TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOptions& Reading) {
   TImport Import;
   const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
   const auto Refuse = [&](int Line, const auto& Message) {

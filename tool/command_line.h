@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "item_formats/csv_text.h"
 #include "item_changes/import_plan.h"
+#include "item_formats/csv_format.h"
+#include "item_formats/file_format.h"
 
 enum class TCommand { List, Check, Export, Import, Diff, Merge };
-enum class TFormat { Csv, Json, Xlsx };
 
 // The items file every command takes by default, as the window's.
 inline const std::string DefaultItemsFile = "data/vdmitems.dat";
@@ -28,12 +28,11 @@ struct TCommandLine {
   std::optional<TFormat> Format;
   // Import's items file; export's output file, empty for standard output.
   std::string Output;
-  // Only export and import, and only for CSV; import finds them when they are left unset.
-  std::optional<char> Separator;
-  std::optional<TTextEncoding> Encoding;
+  // Only export and import: the separator and the encoding, for CSV only; import finds them
+  // when they are left unset. Renumber only for import, of CSV or xlsx.
+  TCsvOptions Csv;
   // Only import.
   TImportMode Mode = TImportMode::Plain;
-  bool Renumber = false;
   bool DryRun = false;
 
   // The one file of list, check, export and import.

@@ -5,14 +5,12 @@
 
 #include "item_base/in_out_error.h"
 #include "item_base/posix_file.h"
+#include "item_formats/export_by_format.h"
+#include "item_text/shown_text.h"
 #include "tool/commands.h"
 #include "tool/console.h"
-#include "item_formats/csv_format.h"
 #include "tool/exit_status.h"
-#include "item_formats/json_format.h"
 #include "tool/load_items.h"
-#include "item_text/shown_text.h"
-#include "item_formats/xlsx_library.h"
 
 namespace {
 
@@ -50,40 +48,20 @@ int ExportCommand(const TCommandLine& Line) {
         "standard output to a file"));
     return ExitStatus::Failure;
   }
-  const TXlsxLibrary* Xlsx = nullptr;
-  if (Format == TFormat::Xlsx) {
-    QString Error;
-    Xlsx = XlsxLibrary(Error);
-    if (Xlsx == nullptr) {
-      Complain(Error);
-      return ExitStatus::Failure;
-    }
+  if (const auto Unavailable = FormatUnavailable(Format)) {
+    Complain(*Unavailable);
+    return ExitStatus::Failure;
   }
   TItemTable Table{};
   if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
-
-  QByteArray Bytes;
-  switch (Format) {
-    case TFormat::Json:
-      Bytes = ExportJson(Table);
-      break;
-    case TFormat::Xlsx: {
-      QString Error;
-      std::optional<QByteArray> Workbook = Xlsx->ExportXlsx(Table, Error);
-      if (!Workbook) {
-        Complain(QStringLiteral("the xlsx workbook could not be made: %1").arg(Error));
-        return ExitStatus::Failure;
-      }
-      Bytes = std::move(*Workbook);
-      break;
-    }
-    case TFormat::Csv:
-      Bytes = ExportCsv(Table, Line.Separator.value_or(','),
-                        Line.Encoding.value_or(TTextEncoding::Utf8));
-      break;
+  QString Error;
+  const std::optional<QByteArray> Bytes = ExportByFormat(Table, Format, Line.Csv, Error);
+  if (!Bytes) {
+    Complain(Error);
+    return ExitStatus::Failure;
   }
   if (!Line.Output.empty())
-    return WriteOutputFile(Line.Output, Bytes) ? ExitStatus::Success : ExitStatus::Failure;
-  WriteOut(Bytes);
+    return WriteOutputFile(Line.Output, *Bytes) ? ExitStatus::Success : ExitStatus::Failure;
+  WriteOut(*Bytes);
   return Finish(ExitStatus::Success);
 }

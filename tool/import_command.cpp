@@ -1,72 +1,20 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bitset>
-#include <cerrno>
 #include <exception>
 
 #include "item_base/held_items_file.h"
 #include "item_base/in_out_error.h"
 #include "item_base/items_file.h"
-#include "item_base/posix_file.h"
 #include "item_changes/base_diff.h"
+#include "item_changes/import_plan.h"
+#include "item_formats/file_format.h"
+#include "item_formats/import_by_format.h"
+#include "item_formats/input_file.h"
+#include "item_text/shown_text.h"
 #include "tool/commands.h"
 #include "tool/console.h"
-#include "item_formats/csv_format.h"
 #include "tool/exit_status.h"
-#include "item_changes/import_plan.h"
-#include "item_formats/json_format.h"
-#include "item_text/shown_text.h"
-#include "item_formats/xlsx_format.h"
-#include "item_formats/xlsx_library.h"
 
 namespace {
-
-// Far more than any base of 1001 items needs, so that an endless input is refused in time.
-constexpr qsizetype InputLimit = 16 * 1024 * 1024;
-
-// The whole input, at most one byte past the limit. Throws EInOutError, with the code any other
-// file error of the tool has.
-QByteArray ReadInput(const std::string& Name) {
-  const bool Standard = Name == StandardInput;
-  TFileHandle File = Standard ? TFileHandle(STDIN_FILENO) : OpenFile(Name, O_RDONLY);
-  if (!File.IsOpen()) {
-    const int Errno = errno;
-    throw EInOutError(ErrnoToInOutCode(Errno, Errno == ENOENT && FolderExists(Name)));
-  }
-  // Standard input is the caller's: the handle lends it and gives it back.
-  struct TLent {
-    TFileHandle& File;
-    bool Lent;
-    ~TLent() {
-      if (Lent) File.Release();
-    }
-  } Lent{File, Standard};
-
-  constexpr qsizetype Chunk = 64 * 1024;
-  QByteArray Bytes;
-  while (Bytes.size() <= InputLimit) {
-    const qsizetype Before = Bytes.size();
-    Bytes.resize(Before + Chunk);
-    const TTransfer Done = ReadFully(File, Bytes.data() + Before, Chunk);
-    Bytes.resize(Before + static_cast<qsizetype>(Done.Bytes));
-    if (Done.Errno != 0) throw EInOutError(ErrnoToInOutCode(Done.Errno, true));
-    if (static_cast<qsizetype>(Done.Bytes) < Chunk) break;
-  }
-  return Bytes;
-}
-
-bool EndsWith(const std::string& Name, QByteArrayView Suffix) {
-  return Name.size() >= static_cast<std::size_t>(Suffix.size()) &&
-         QByteArrayView(Name).last(Suffix.size()).compare(Suffix, Qt::CaseInsensitive) == 0;
-}
-
-TFormat FormatOf(const TCommandLine& Line) {
-  if (Line.Format) return *Line.Format;
-  if (EndsWith(Line.File(), ".json")) return TFormat::Json;
-  if (EndsWith(Line.File(), ".xlsx")) return TFormat::Xlsx;
-  return TFormat::Csv;
-}
 
 // The base the import would replace, read once and only here: through Held when the import
 // holds the file, else only read. A missing file is an empty base: there is nothing to lose. On
@@ -90,19 +38,6 @@ std::optional<TItemTable> LoadReplacedBase(std::optional<THeldItemsFile>& Held,
   return Table;
 }
 
-TImport ImportInput(const TCommandLine& Line, TFormat Format, const QByteArray& Input,
-                    const QString& InputName) {
-  switch (Format) {
-    case TFormat::Json:
-      return ImportJson(Input, InputName);
-    case TFormat::Xlsx:
-      return ImportXlsx(Input, InputName, Line.Renumber);
-    case TFormat::Csv:
-      break;
-  }
-  return ImportCsv(Input, InputName, {Line.Encoding, Line.Separator, Line.Renumber});
-}
-
 // The changes slot by slot, as diff prints them, on standard output.
 void PrintChanges(const std::vector<TSlotChange>& Changes) {
   QString Text;
@@ -115,32 +50,30 @@ void PrintChanges(const std::vector<TSlotChange>& Changes) {
 
 int ImportCommand(const TCommandLine& Line) {
   const QString InputName = VisibleBytes(Line.File()), OutputName = VisibleBytes(Line.Output);
-  const TFormat Format = FormatOf(Line);
+  const TFormat Format = Line.Format.value_or(FormatOfName(Line.File()));
   if (const auto Unfit = FormatOptionsProblem(Line, Format)) {
     Complain(QStringLiteral("%1: %2").arg(InputName, *Unfit));
     return ExitStatus::Failure;
   }
   // A workbook needs the xlsx module: when it is missing, that is the tool's trouble, not the
   // input's.
-  if (QString Unloaded; Format == TFormat::Xlsx && !XlsxLibrary(Unloaded)) {
-    Complain(Unloaded);
+  if (const auto Unavailable = FormatUnavailable(Format)) {
+    Complain(*Unavailable);
     return ExitStatus::Failure;
   }
   QByteArray Input;
   try {
-    Input = ReadInput(Line.File());
+    Input = Line.File() == StandardInput ? ReadStandardInput() : ReadInputFile(Line.File());
   } catch (const std::exception& Error) {
     ComplainAbout(InputName, QString::fromStdString(Error.what()));
     return ExitStatus::Failure;
   }
-  if (Input.size() > InputLimit) {
-    Complain(QStringLiteral("%1: more than %2 MiB, far too much for a base of 1001 items")
-                 .arg(InputName)
-                 .arg(InputLimit / (1024 * 1024)));
+  if (IsPastInputLimit(Input)) {
+    Complain(InputName + QStringLiteral(": ") + PastInputLimitProblem());
     return ExitStatus::Refused;
   }
 
-  TImport Import = ImportInput(Line, Format, Input, InputName);
+  TImport Import = ImportByFormat(Input, InputName, Format, Line.Csv);
   for (const QString& Problem : Import.Errors.Shown()) Complain(Problem);
   if (!Import.Accepted()) {
     const qsizetype Count = Import.Errors.Count();
