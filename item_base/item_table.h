@@ -57,6 +57,9 @@ std::string_view NameOf(const TItem& Item);
 
 inline bool IsUsed(const TItem& Item) { return Item.Name.Length != 0; }
 
+// Whether two records hold the same 44 bytes, the meaningless ones included.
+bool SameRecord(const TItem& A, const TItem& B);
+
 // Empties every slot: name length, Price, Grade and Cry become 0; all other bytes stay.
 void InitItems(TItemTable& Table);
 

@@ -109,8 +109,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
                               : QStringLiteral("unknown column %1").arg(Name);
     });
   for (std::size_t Field = 0; Field < Column.size(); ++Field)
-    if (Column[Field] < 0 &&
-        !(Reading.Renumber && ItemFields[Field].Read == &TItemFieldsReader::Slot))
+    if (Column[Field] < 0 && !(Reading.Renumber && Field == SlotField))
       Refuse(Header.Line, [&] {
         return QStringLiteral("column \"%1\" is missing")
             .arg(QLatin1StringView(ItemFields[Field].Name));
@@ -153,7 +152,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& FieldRow = ItemFields[Field];
       QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
-      if (Reading.Renumber && FieldRow.Read == &TItemFieldsReader::Slot)
+      if (Reading.Renumber && Field == SlotField)
         Value = QString::number(NextSlot++);
       else if (FieldRow.Kind == TFieldKind::Number)
         Value = WithoutDigitGroups(Value);

@@ -124,5 +124,9 @@ inline constexpr std::size_t FieldCount = 7;
 // The fields in export order: slot, class, name, grade, cry, price, trade.
 extern const std::array<TItemField, FieldCount> ItemFields;
 
+// The slot's place in ItemFields: first, with the item's own fields after it.
+inline constexpr std::size_t SlotField = 0;
+inline constexpr std::size_t FirstItemField = SlotField + 1;
+
 // The position in ItemFields of the field named Name (any case); nothing when none is.
 std::optional<std::size_t> FieldNamed(const QString& Name);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsSlot(std::size_t Field) { return ItemFields[Field].Read == &TItemFieldsReader::Slot; }
+bool IsSlot(std::size_t Field) { return Field == SlotField; }
 
 QString FieldText(const TSheetCell& Cell, std::size_t Field) {
   if (Cell.IsNumber) return WholeDigits(Cell.Value).value_or(Cell.Value);

@@ -8,9 +8,6 @@ int DiffCommand(const TCommandLine& Line) {
   TItemTable Old{}, New{};
   if (!LoadItems(Line.Files[0], Old) || !LoadItems(Line.Files[1], New)) return ExitStatus::Failure;
   const std::vector<TSlotChange> Changes = BaseDiff(Old, New);
-  QString Text;
-  for (const TSlotChange& Change : Changes)
-    for (const QString& Shown : ChangeLines(Change)) Text += Shown + u'\n';
-  WriteOut(Text.toUtf8());
+  WriteOut(ChangesText(Changes).toUtf8());
   return Finish(Changes.empty() ? ExitStatus::Success : ExitStatus::Refused);
 }

@@ -38,12 +38,36 @@ std::optional<TItemTable> LoadReplacedBase(std::optional<THeldItemsFile>& Held,
   return Table;
 }
 
-// The changes slot by slot, as diff prints them, on standard output.
-void PrintChanges(const std::vector<TSlotChange>& Changes) {
-  QString Text;
-  for (const TSlotChange& Change : Changes)
-    for (const QString& Shown : ChangeLines(Change)) Text += Shown + u'\n';
-  WriteOut(Text.toUtf8());
+QString Items(std::size_t Count) {
+  return Count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(Count);
+}
+
+// Why the plan may not be saved, with the options that would say what is meant.
+QStringList Refusal(const TImportPlan& Plan, const QString& OutputName, const QString& InputName) {
+  QStringList Lines;
+  if (!Plan.Lost.empty()) {
+    Lines << QStringLiteral(
+                 "%1 not saved: it would lose %2 of its %3 items, which the input lacks (%4)")
+                 .arg(OutputName)
+                 .arg(Plan.Lost.size())
+                 .arg(Plan.OldItems)
+                 .arg(SlotList(Plan.Lost));
+    Lines << QStringLiteral(
+        "to remove them, import with --replace; to change and add only the input's slots and "
+        "keep every other item, import with --update");
+  }
+  if (!Plan.Hidden.empty()) {
+    Lines << QStringLiteral(
+                 "%1: slot %2 would be empty, and the window lists no item behind an empty slot: "
+                 "%3 would be hidden (%4)")
+                 .arg(InputName)
+                 .arg(Plan.FirstEmpty)
+                 .arg(Items(Plan.Hidden.size()), SlotList(Plan.Hidden));
+    Lines << QStringLiteral(
+        "to number the rows 0, 1, 2, ... in their order and leave no gap, import with "
+        "--renumber (with --replace to drop the rows you deleted)");
+  }
+  return Lines;
 }
 
 }  // namespace
@@ -100,12 +124,14 @@ int ImportCommand(const TCommandLine& Line) {
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
     Named[Slot] = !Import.Sources[Slot].isEmpty();
-  const TImportPlan Plan = PlanImport(*Old, Import.Table, Named,
-                                      {Line.Mode, Format == TFormat::Json, OutputName, InputName});
+  const TImportPlan Plan =
+      PlanImport(*Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
   const std::vector<TSlotChange> Changes = BaseDiff(*Old, Plan.Base);
-  if (Line.DryRun) PrintChanges(Changes);
-  for (const QString& Reason : Plan.Refusal) Complain(Reason);
-  if (!Plan.Refusal.isEmpty()) return Finish(ExitStatus::Refused);
+  if (Line.DryRun) WriteOut(ChangesText(Changes).toUtf8());
+  if (!Plan.MaySave()) {
+    for (const QString& Reason : Refusal(Plan, OutputName, InputName)) Complain(Reason);
+    return Finish(ExitStatus::Refused);
+  }
   // An update's input alone may lie behind empty slots that the base fills: the warning is of
   // the base saved.
   if (Line.Mode == TImportMode::Update) {
