@@ -446,6 +446,40 @@ TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+TEST_F(ToolCommandTest, StandardOutputIsCheckedAfterWhicheverCommandRan) {
+  Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
+  WriteBytes(Folder / "empty.dat", {});
+  WriteBytes(Folder / "fragment.dat", TBytes(1, 0xFF));
+  const std::string Header = "slot,class,name,grade,cry,price,trade\n";
+  const std::string Full = "vdmitems-tool: standard output: No space left on device.\n";
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Input, Err;
+  };
+  const Case Cases[] = {
+      {{"--help"}, "", Full},
+      {{"check", "fragment.dat"}, "", Full},
+      {{"diff", "data/vdmitems.dat", "empty.dat"}, "", Full},
+      {{"import", "--dry-run"},
+       Header + "0,Bow,Bow,0,1,2,0\n1,Bow,New,0,1,2,0\n",
+       "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed (a dry run: nothing "
+       "written)\n" +
+           Full},
+      {{"import", "--dry-run"},
+       Header,
+       "vdmitems-tool: data/vdmitems.dat not saved: it would lose 1 of its 1 items, which the "
+       "input lacks (slot 0)\n"
+       "vdmitems-tool: to remove them, import with --replace; to change and add only the "
+       "input's slots and keep every other item, import with --update\n" +
+           Full},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Arguments.front());
+    EXPECT_EQ(RunProgram(Folder.Path, C.Arguments, C.Input, "/dev/full").Summary(),
+              Exited(2, "", C.Err).Summary());
+  }
+}
+
 // The lines of standard error: how many, and the first, the 101st and the last, where a cap
 // of 100 problems shows.
 std::string Capped(const std::string& Err) {

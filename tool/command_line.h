@@ -35,8 +35,8 @@ struct TCommandLine {
   TImportMode Mode = TImportMode::Plain;
   bool DryRun = false;
 
-  // The one file of list, check, export and import.
-  const std::string& File() const { return Files.front(); }
+  // The one file a command reads: the items file of list, check and export, import's INPUT.
+  const std::string& Input() const { return Files.front(); }
 };
 
 // An answer that ends the run before any command: the help text, the version, a usage error.

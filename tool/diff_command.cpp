@@ -6,8 +6,9 @@
 
 int DiffCommand(const TCommandLine& Line) {
   TItemTable Old{}, New{};
-  if (!LoadItems(Line.Files[0], Old) || !LoadItems(Line.Files[1], New)) return ExitStatus::Failure;
+  LoadItems(Line.Files[0], Old);
+  LoadItems(Line.Files[1], New);
   const std::vector<TSlotChange> Changes = BaseDiff(Old, New);
   WriteOut(ChangesText(Changes).toUtf8());
-  return Finish(Changes.empty() ? ExitStatus::Success : ExitStatus::Refused);
+  return Changes.empty() ? ExitStatus::Success : ExitStatus::Refused;
 }

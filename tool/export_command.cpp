@@ -6,17 +6,16 @@
 #include "item_base/in_out_error.h"
 #include "item_base/posix_file.h"
 #include "item_formats/export_by_format.h"
-#include "item_text/shown_text.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"
+#include "tool/file_failure.h"
 #include "tool/load_items.h"
 
 namespace {
 
-// Writes Bytes as the whole of File, created or emptied first; false after reporting a failure
-// as every other file error of the tool.
-bool WriteOutputFile(const std::string& File, QByteArrayView Bytes) {
+// Writes Bytes as the whole of File, created or emptied first. Throws EInOutError.
+void WriteOutputFile(const std::string& File, QByteArrayView Bytes) {
   TFileHandle Handle = OpenFile(File, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   int Errno = Handle.IsOpen() ? 0 : errno;
   if (Errno == 0) {
@@ -25,11 +24,7 @@ bool WriteOutputFile(const std::string& File, QByteArrayView Bytes) {
       Errno = Done.Errno ? Done.Errno : ENOSPC;
   }
   if (Errno == 0 && !Handle.Close()) Errno = errno;
-  if (Errno == 0) return true;
-  ComplainAbout(
-      VisibleBytes(File),
-      QString::fromStdString(EInOutError(ErrnoToInOutCode(Errno, FolderExists(File))).what()));
-  return false;
+  if (Errno != 0) throw EInOutError(ErrnoToInOutCode(Errno, FolderExists(File)));
 }
 
 }  // namespace
@@ -53,15 +48,16 @@ int ExportCommand(const TCommandLine& Line) {
     return ExitStatus::Failure;
   }
   TItemTable Table{};
-  if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
+  LoadItems(Line.Input(), Table);
   QString Error;
   const std::optional<QByteArray> Bytes = ExportByFormat(Table, Format, Line.Csv, Error);
   if (!Bytes) {
     Complain(Error);
     return ExitStatus::Failure;
   }
-  if (!Line.Output.empty())
-    return WriteOutputFile(Line.Output, *Bytes) ? ExitStatus::Success : ExitStatus::Failure;
-  WriteOut(*Bytes);
-  return Finish(ExitStatus::Success);
+  if (Line.Output.empty())
+    WriteOut(*Bytes);
+  else
+    OnFile(Line.Output, [&] { WriteOutputFile(Line.Output, *Bytes); });
+  return ExitStatus::Success;
 }

@@ -1,5 +1,4 @@
 #include <bitset>
-#include <exception>
 
 #include "item_base/held_items_file.h"
 #include "item_base/in_out_error.h"
@@ -13,29 +12,26 @@
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"
+#include "tool/file_failure.h"
 
 namespace {
 
 // The base the import would replace, read once and only here: through Held when the import
-// holds the file, else only read. A missing file is an empty base: there is nothing to lose. On
-// another failure it is reported, and nothing is returned.
-std::optional<TItemTable> LoadReplacedBase(std::optional<THeldItemsFile>& Held,
-                                           const std::string& File, const QString& Name) {
-  TItemTable Table{};
-  try {
-    if (Held)
-      Held->Load(Table);
-    else
-      ReadFromFileReadOnly(Table, File);
-  } catch (const EInOutError& Error) {
-    if (Error.ErrorCode == InOutCode::FileNotFound) return TItemTable{};
-    ComplainAbout(Name, QString::fromStdString(Error.what()));
-    return std::nullopt;
-  } catch (const std::exception& Error) {
-    ComplainAbout(Name, QString::fromStdString(Error.what()));
-    return std::nullopt;
-  }
-  return Table;
+// holds the file, else only read. A missing file is an empty base: there is nothing to lose.
+TItemTable LoadReplacedBase(std::optional<THeldItemsFile>& Held, const std::string& File) {
+  return OnFile(File, [&] {
+    TItemTable Table{};
+    try {
+      if (Held)
+        Held->Load(Table);
+      else
+        ReadFromFileReadOnly(Table, File);
+    } catch (const EInOutError& Error) {
+      if (Error.ErrorCode != InOutCode::FileNotFound) throw;
+      return TItemTable{};
+    }
+    return Table;
+  });
 }
 
 QString Items(std::size_t Count) {
@@ -73,8 +69,9 @@ QStringList Refusal(const TImportPlan& Plan, const QString& OutputName, const QS
 }  // namespace
 
 int ImportCommand(const TCommandLine& Line) {
-  const QString InputName = VisibleBytes(Line.File()), OutputName = VisibleBytes(Line.Output);
-  const TFormat Format = Line.Format.value_or(FormatOfName(Line.File()));
+  const std::string& InputFile = Line.Input();
+  const QString InputName = VisibleBytes(InputFile), OutputName = VisibleBytes(Line.Output);
+  const TFormat Format = Line.Format.value_or(FormatOfName(InputFile));
   if (const auto Unfit = FormatOptionsProblem(Line, Format)) {
     Complain(QStringLiteral("%1: %2").arg(InputName, *Unfit));
     return ExitStatus::Failure;
@@ -85,13 +82,9 @@ int ImportCommand(const TCommandLine& Line) {
     Complain(*Unavailable);
     return ExitStatus::Failure;
   }
-  QByteArray Input;
-  try {
-    Input = Line.File() == StandardInput ? ReadStandardInput() : ReadInputFile(Line.File());
-  } catch (const std::exception& Error) {
-    ComplainAbout(InputName, QString::fromStdString(Error.what()));
-    return ExitStatus::Failure;
-  }
+  const QByteArray Input = OnFile(InputFile, [&] {
+    return InputFile == StandardInput ? ReadStandardInput() : ReadInputFile(InputFile);
+  });
   if (IsPastInputLimit(Input)) {
     Complain(InputName + QStringLiteral(": ") + PastInputLimitProblem());
     return ExitStatus::Refused;
@@ -111,26 +104,18 @@ int ImportCommand(const TCommandLine& Line) {
   // A real import holds its output alone from before it reads the old base until the new one
   // is in place, so that no other save lands between the two; a dry run only reads.
   std::optional<THeldItemsFile> Output;
-  if (!Line.DryRun) {
-    try {
-      Output.emplace(Line.Output);
-    } catch (const std::exception& Error) {
-      ComplainAbout(OutputName, QString::fromStdString(Error.what()));
-      return ExitStatus::Failure;
-    }
-  }
-  const std::optional<TItemTable> Old = LoadReplacedBase(Output, Line.Output, OutputName);
-  if (!Old) return ExitStatus::Failure;
+  if (!Line.DryRun) OnFile(Line.Output, [&] { Output.emplace(Line.Output); });
+  const TItemTable Old = LoadReplacedBase(Output, Line.Output);
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
     Named[Slot] = !Import.Sources[Slot].isEmpty();
   const TImportPlan Plan =
-      PlanImport(*Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
-  const std::vector<TSlotChange> Changes = BaseDiff(*Old, Plan.Base);
+      PlanImport(Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
+  const std::vector<TSlotChange> Changes = BaseDiff(Old, Plan.Base);
   if (Line.DryRun) WriteOut(ChangesText(Changes).toUtf8());
   if (!Plan.MaySave()) {
     for (const QString& Reason : Refusal(Plan, OutputName, InputName)) Complain(Reason);
-    return Finish(ExitStatus::Refused);
+    return ExitStatus::Refused;
   }
   // An update's input alone may lie behind empty slots that the base fills: the warning is of
   // the base saved.
@@ -139,19 +124,13 @@ int ImportCommand(const TCommandLine& Line) {
     Import.Warnings.clear();
     Import.WarnOfUnlistedItems();
   }
-  for (const QString& Warning : Import.Warnings) Complain(Warning);
-  const QString Count = ChangesLine(OutputName, CountChanges(*Old, Changes));
+  for (const QString& Warning : Import.Warnings) Tell(Warning);
+  const QString Count = ChangesLine(OutputName, CountChanges(Old, Changes));
   if (!Output) {
-    Complain(Count + QStringLiteral(" (a dry run: nothing written)"));
-    return Finish(ExitStatus::Success);
+    Tell(Count + QStringLiteral(" (a dry run: nothing written)"));
+    return ExitStatus::Success;
   }
-
-  try {
-    Output->Save(Plan.Base);
-  } catch (const std::exception& Error) {
-    ComplainAbout(OutputName, QString::fromStdString(Error.what()));
-    return ExitStatus::Failure;
-  }
-  Complain(Count);
-  return Finish(ExitStatus::Success);
+  OnFile(Line.Output, [&] { Output->Save(Plan.Base); });
+  Tell(Count);
+  return ExitStatus::Success;
 }

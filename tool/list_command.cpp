@@ -25,7 +25,7 @@ QString TerminalName(const QString& Name) {
 
 int ListCommand(const TCommandLine& Line) {
   TItemTable Table{};
-  if (!LoadItems(Line.File(), Table)) return ExitStatus::Failure;
+  LoadItems(Line.Input(), Table);
   WriteOut(ListingText(Table, &TerminalName).toUtf8());
-  return Finish(ExitStatus::Success);
+  return ExitStatus::Success;
 }
