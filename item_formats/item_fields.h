@@ -16,8 +16,8 @@
 
 #include "item_base/item_table.h"
 
-// A control character that a name may not hold: C0 and DEL.
-bool IsNameControl(char32_t Char);
+// Decimal digits only, at least one: no sign, blank or point.
+bool IsDigits(QStringView Text);
 
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);

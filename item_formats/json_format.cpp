@@ -137,9 +137,7 @@ struct TValue {
 // often quote numbers, and the digits are read exactly either way, as the field rules read any
 // number's text.
 bool IsDigitString(const TValue& Value) {
-  return Value.Kind == TValue::String && !Value.Text.isEmpty() &&
-         std::all_of(Value.Text.begin(), Value.Text.end(),
-                     [](QChar Char) { return Char >= u'0' && Char <= u'9'; });
+  return Value.Kind == TValue::String && IsDigits(Value.Text);
 }
 
 std::optional<TItem> RecordFromHex(const TValue& Value) {

@@ -6,9 +6,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "tool/exit_status.h"
 #include "item_text/list_entries.h"
 #include "item_text/shown_text.h"
+#include "tool/exit_status.h"
 
 namespace {
 

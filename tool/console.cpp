@@ -14,7 +14,8 @@ int OutErrno = 0;
 
 void WriteOut(QByteArrayView Bytes) {
   if (Bytes.isEmpty()) return;
-  if (std::fwrite(Bytes.data(), 1, Bytes.size(), stdout) != static_cast<std::size_t>(Bytes.size()) &&
+  if (std::fwrite(Bytes.data(), 1, Bytes.size(), stdout) !=
+          static_cast<std::size_t>(Bytes.size()) &&
       OutErrno == 0)
     OutErrno = errno;
 }
