@@ -24,9 +24,8 @@ std::string InOutMessage(int ErrorCode) {
   }
 }
 
-EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New)
-    : std::runtime_error(
-          "The base was saved, but the system could not confirm that it reached the disk: " +
-          InOutMessage(Code)),
+EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New, const std::string& Saved)
+    : std::runtime_error(Saved + ", but the system could not confirm that it reached the disk: " +
+                         InOutMessage(Code)),
       ErrorCode(Code),
       Saved(New) {}

@@ -436,6 +436,29 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
 }
 
+TEST_F(ToolCommandTest, ExportReplacesItsOutputWholeOrLeavesItAsItWas) {
+  Write(FileOf(std::vector<TRecord>(1001, RecordOf(3, "Bow", 2, 1, 2, 0))));
+  const std::string Out = Folder / "out.json";
+  const TBytes Old = Bytes("an older export\n");
+  WriteBytes(Out, Old, 0640);
+  // Far more than the limit: an export written in place would leave the first 4096 bytes.
+  const std::string Failed = WithFileSizeLimit(4096, [&] {
+    return RunProgram(Folder.Path, {"export", "-f", "json", "-o", "out.json"}).Summary();
+  });
+  EXPECT_EQ(Failed, Exited(2, "", "vdmitems-tool: out.json: Disk full.\n").Summary());
+  EXPECT_EQ(Text(ReadBytes(Out)), Text(Old));
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{"data", "out.json"}));
+
+  ExpectRun(Run({"export", "-f", "json", "-o", "out.json"}), Exited(0, "", ""));
+  EXPECT_EQ(Text(ReadBytes(Out)), Run({"export", "-f", "json"}).Out);
+  struct stat Info {};
+  ASSERT_EQ(::stat(Out.c_str(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{"data", "out.json"}));
+  // A device is no file to replace: it is written as it is.
+  ExpectRun(Run({"export", "-o", "/dev/null"}), Exited(0, "", ""));
+}
+
 TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
   for (const char* Command : {"list", "export"}) {
