@@ -1,3 +1,7 @@
+// item_base/: the item record, the table and its operations, the items file with its errors,
+// saves and locks, and any whole file replaced as a save replaces it. Standard library and
+// POSIX only, no Qt; it includes no other folder. Names stay Windows-1251 bytes here.
+//
 // The item record and the table of 1001 item slots.
 //
 // A record is 44 bytes, copied to and from the items file as one block:

@@ -1,3 +1,7 @@
+// item_changes/: how bases differ and come together: this diff, the three-way merge
+// (base_merge.h) and the import's plan (import_plan.h), which hand back facts that each program
+// words. Qt Core, item_base, item_text and item_formats.
+//
 // What differs between two tables of items, slot by slot, and the lines that tell it:
 //
 //   slot 3: price 45000 -> 47500

@@ -1,4 +1,10 @@
-// The fields of an item as the tool's formats write them, and the rules they are read back by.
+// item_formats/: the base in other programs' formats, for every program that reads or writes
+// them: this field table, CSV, JSON, the cells of a workbook, the format a file's name chooses,
+// the input and its limit, import and export by format. Qt Core, item_base and item_text;
+// nlohmann-json inside the JSON reader only. The workbook's own reader and writer lie in xlsx/,
+// a module loaded only for a workbook (xlsx_library.h).
+//
+// The fields of an item as the formats write them, and the rules they are read back by.
 // Every format takes the fields from ItemFields, so that CSV, JSON and any later format name,
 // write and accept the same values with the same messages.
 #pragma once

@@ -1,3 +1,7 @@
+// item_text/: what every program shows of an item, whether on a terminal or in a window: the
+// Windows-1251 names, the three lists and their entries, the listing, the messages' final
+// period, the escapes below, and the problems a check finds. Qt Core and item_base only.
+//
 // Text from the input or the command line as messages and listings show it: what a terminal
 // would hide or obey is written as an escape, so the user sees exactly what is there.
 #pragma once
