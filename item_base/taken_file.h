@@ -1,5 +1,5 @@
 // The steps of a save that holds the items file alone from its first step to its last, shared
-// by the saves of items_file.cpp and by THeldItemsFile.
+// by the saves of items_file.cpp, by THeldItemsFile, and by ReplaceFile for any other file.
 #pragma once
 
 #include <fcntl.h>

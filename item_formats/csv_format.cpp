@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "item_formats/csv_reader.h"
 #include "item_formats/header_row.h"

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsSlot(std::size_t Field) { return Field == SlotField; }
-
 QString FieldText(const TSheetCell& Cell, std::size_t Field) {
   if (Cell.IsNumber) return WholeDigits(Cell.Value).value_or(Cell.Value);
   return ItemFields[Field].Kind == TFieldKind::Number ? WithoutDigitGroups(Cell.Value) : Cell.Value;
@@ -78,11 +76,11 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     QStringList Problems;
     int SlotCell = 0;
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
-      if (Renumber && IsSlot(Field)) Texts[Field] = QString::number(NextSlot++);
+      if (Renumber && Field == SlotField) Texts[Field] = QString::number(NextSlot++);
       const qsizetype Before = Fields.Problems().size();
       (Fields.*ItemFields[Field].Read)(Texts[Field]);
       const int Cell = Column[Field] >= 0 ? static_cast<int>(Column[Field]) : 0;
-      if (IsSlot(Field)) SlotCell = Cell;
+      if (Field == SlotField) SlotCell = Cell;
       for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
         Problems << Place(Cell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     }

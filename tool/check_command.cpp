@@ -7,7 +7,8 @@
 
 int CheckCommand(const TCommandLine& Line) {
   TItemTable Table{};
-  const QStringList Problems = FileProblems(Table, LoadItems(Line.Input(), Table));
+  const std::uint64_t Size = LoadItems(Line.Input(), Table);
+  const QStringList Problems = FileProblems(Table, Size);
   const QString Name = VisibleBytes(Line.Input());
   QString Text;
   for (const QString& Problem : Problems) Text += Name + QStringLiteral(": ") + Problem + u'\n';
