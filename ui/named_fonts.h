@@ -1,7 +1,7 @@
 // The fonts of the program's windows, each named by its family: the families come with the font
 // packages the program depends on (fonts-dejavu-core and fonts-dejavu-extra, debian/control).
 // A generic alias alone ("Monospace", Qt's default "Sans Serif") gives whatever the machine's
-// fontconfig prefers: with Noto fonts installed, as on a usual desktop or with LibreOffice,
+// fontconfig prefers: with Noto's fonts installed, as on a usual GNOME or KDE desktop,
 // that is Noto Sans Mono and Noto Sans. Each font's style hint is only the fallback for a
 // machine that lacks its family.
 #pragma once
