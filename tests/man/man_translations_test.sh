@@ -39,9 +39,12 @@ for page in "$build"/man/*.*.1; do
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
 
-# Installed, as a package installs them.
-cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 ||
-  fail "cmake --install: $(cat "$work/install.log")"
+# Installed by the install rules of man/ (the whole tree's would write its record into the
+# build folder), beside the English pages as they are.
+cmake -DCMAKE_INSTALL_PREFIX="$work/usr" -P "$build/man/cmake_install.cmake" >"$work/install.log" 2>&1 ||
+  fail "the install rules of man/: $(cat "$work/install.log")"
+mkdir -p "$work/usr/share/man/man1"
+cp "$source"/man/*.1 "$work/usr/share/man/man1/"
 # man -M would search no language's folder, so the tree goes on MANPATH.
 MANPATH=$work/usr/share/man
 export MANPATH
