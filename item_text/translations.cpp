@@ -15,15 +15,17 @@ QLocale DefaultLocaleFor(UserLanguage Language, const QLocale& System) {
 InstalledTranslations::InstalledTranslations(UserLanguage Language, const QString& Catalogue) {
   QLocale::setDefault(DefaultLocaleFor(Language, QLocale::system()));
   const QString Code = UserLanguageCode(Language);
-  OursLoaded_ = Ours_.load(Catalogue + u'_' + Code, QStringLiteral(":/i18n")) &&
-                QCoreApplication::installTranslator(&Ours_);
+  // installTranslator() answers false for a catalogue without texts, though it installs it:
+  // an English catalogue, or one whose texts are yet to come, still counts as loaded.
+  OursLoaded_ = Ours_.load(Catalogue + u'_' + Code, QStringLiteral(":/i18n"));
   if (!OursLoaded_) return;
+  QCoreApplication::installTranslator(&Ours_);
   QtsLoaded_ = Qts_.load(QStringLiteral("qtbase_") + Code,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-               QCoreApplication::installTranslator(&Qts_);
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (QtsLoaded_) QCoreApplication::installTranslator(&Qts_);
 }
 
 InstalledTranslations::~InstalledTranslations() {
-  if (QtsLoaded_) QCoreApplication::removeTranslator(&Qts_);
-  if (OursLoaded_) QCoreApplication::removeTranslator(&Ours_);
+  QCoreApplication::removeTranslator(&Qts_);
+  QCoreApplication::removeTranslator(&Ours_);
 }

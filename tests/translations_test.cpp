@@ -55,6 +55,17 @@ TEST_F(Translations, EnglishLoadsTheEnglishCatalogueOnly) {
   EXPECT_FALSE(QLocale().uiLanguages().contains("de"));
 }
 
+// The programs' own catalogue, embedded as each program embeds it, loads in both languages,
+// Qt's beside it, even while it holds no text.
+TEST_F(Translations, TheProductsCatalogueLoadsInBothLanguages) {
+  for (const UserLanguage Language : {UserLanguage::Russian, UserLanguage::English}) {
+    const InstalledTranslations Installed(Language, QStringLiteral("vdmitems"));
+    EXPECT_TRUE(Installed.OursLoaded()) << UserLanguageCode(Language).toStdString();
+    EXPECT_TRUE(Installed.QtsLoaded()) << UserLanguageCode(Language).toStdString();
+    EXPECT_EQ(QtsCancel(), Language == UserLanguage::Russian ? "Отмена" : "Cancel");
+  }
+}
+
 // Qt's Russian buttons beside English texts would be a mixed window.
 TEST_F(Translations, QtsAreLeftOutWithoutOurs) {
   const InstalledTranslations Installed(UserLanguage::Russian, QStringLiteral("no_such_catalogue"));
