@@ -6,9 +6,13 @@ set -euo pipefail
 
 # fonts-dejavu-extra: DejaVu Sans Condensed, the window font; fonts-dejavu-core: DejaVu Sans
 # Mono, the edit boxes' font, and DejaVu Sans, the boxes' and menus' (ui/named_fonts.h).
+# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease;
+# qt6-translations-l10n: Qt's own Russian (qtbase_ru.qm); po4a: the Russian manual pages.
 run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libxlsxwriter-dev libzip-dev pkg-config
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a
               fonts-dejavu-extra fonts-dejavu-core)
-test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+# man-db: the test of the translated manual pages.
+test_packages=("${run_packages[@]}" man-db libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                libx11-dev xvfb xauth xdotool x11-utils git python3 python3-openpyxl
                python3-pyatspi at-spi2-core dbus-daemon dbus-bin procps
                fonts-noto-core fonts-noto-mono fonts-liberation2 fonts-crosextra-carlito
