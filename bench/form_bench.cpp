@@ -23,6 +23,7 @@
 #include "item_text/listing.h"
 #include "ui/Uit.h"
 #include "ui/error_box.h"
+#include "ui/named_fonts.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void BM_OpenWindowFloor(benchmark::State& State) {
   for (auto _ : State) {
     QWidget Window;
     Window.setFixedSize(233, 374);
-    const QFont Sans(QStringLiteral("DejaVu Sans Condensed"), 8);
+    const QFont Sans = WindowFont();
     Window.setFont(Sans);
     auto* Memo = new QPlainTextEdit(&Window);
     Memo->setGeometry(8, 112, 217, 161);
@@ -91,7 +92,7 @@ void BM_OpenWindowFloor(benchmark::State& State) {
     Selector->setGeometry(160, 282, 65, 21);
     auto* Edit = new QLineEdit(QStringLiteral("Item Name"), &Window);
     Edit->setGeometry(8, 8, 217, 22);
-    Edit->setFont(QFont(QStringLiteral("Monospace"), 8));
+    Edit->setFont(EditFont());
     auto* Button = new QPushButton(QStringLiteral("Записать в файл"), &Window);
     Button->setGeometry(8, 344, 217, 25);
     QFont Bold = Sans;
@@ -112,6 +113,7 @@ BENCHMARK(BM_OpenWindowFloor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Application(argc, argv);
+  UseApplicationFont();
   ErrorBoxHook = [](const QString& Text) { std::fprintf(stderr, "%s\n", qPrintable(Text)); };
   std::string Folder = (std::filesystem::temp_directory_path() / "form-bench-XXXXXX").string();
   if (!::mkdtemp(Folder.data())) return EXIT_FAILURE;

@@ -32,10 +32,9 @@ EBackupFailed::EBackupFailed(const std::string& BackupPath, int ReasonCode)
       Backup(BackupPath),
       Reason(ReasonCode) {}
 
-EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New)
-    : std::runtime_error(
-          "The base was saved, but the system could not confirm that it reached the disk: " +
-          InOutMessage(Code)),
+EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New, const std::string& Saved)
+    : std::runtime_error(Saved + ", but the system could not confirm that it reached the disk: " +
+                         InOutMessage(Code)),
       ErrorCode(Code),
       Saved(New) {}
 

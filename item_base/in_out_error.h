@@ -55,7 +55,9 @@ class EBackupFailed : public EInOutError {
 // says why it is unconfirmed. Not an EInOutError: that one means the old file is still there.
 class EUnconfirmedSave : public std::runtime_error {
  public:
-  EUnconfirmedSave(int Code, const TFileIdentity& New);
+  // Saved says what was saved: "The base was saved", "The file was written".
+  EUnconfirmedSave(int Code, const TFileIdentity& New,
+                   const std::string& Saved = "The base was saved");
   int ErrorCode;
   TFileIdentity Saved;  // the new file
 };

@@ -8,6 +8,8 @@ std::string_view NameOf(const TItem& Item) {
   return {reinterpret_cast<const char*>(Item.Name.Chars.data()), Length};
 }
 
+bool SameRecord(const TItem& A, const TItem& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+
 void InitItems(TItemTable& Table) {
   for (TItem& Item : Table) {
     Item.Name.Length = 0;

@@ -1,3 +1,7 @@
+// item_base/: the item record, the table and its operations, the items file with its errors,
+// saves and locks, and any whole file replaced as a save replaces it. Standard library and
+// POSIX only, no Qt; it includes no other folder. Names stay Windows-1251 bytes here.
+//
 // The item record and the table of 1001 item slots.
 //
 // A record is 44 bytes, copied to and from the items file as one block:
@@ -56,6 +60,9 @@ static_assert(sizeof(TItemTable) == SlotCount * RecordSize);
 std::string_view NameOf(const TItem& Item);
 
 inline bool IsUsed(const TItem& Item) { return Item.Name.Length != 0; }
+
+// Whether two records hold the same 44 bytes, the meaningless ones included.
+bool SameRecord(const TItem& A, const TItem& B);
 
 // Empties every slot: name length, Price, Grade and Cry become 0; all other bytes stay.
 void InitItems(TItemTable& Table);

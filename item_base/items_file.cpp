@@ -99,14 +99,14 @@ void RemoveLeftovers(const TFileHandle& Folder, const std::string& Name) {
   ::closedir(Listing);
 }
 
-// Writes the whole table to File, gives it the old file's owner and bits when there is one,
-// syncs it and takes its identity. Returns the code of the first failure, 0 when there is none.
-int Fill(const TFileHandle& File, const TItemTable& Table, const struct stat* Old,
+// Writes all of Bytes to File, gives it the old file's owner and bits when there is one, syncs
+// it and takes its identity. Returns the code of the first failure, 0 when there is none.
+int Fill(const TFileHandle& File, std::string_view Bytes, const struct stat* Old,
          TFileIdentity& New) {
   if (Old != nullptr)
     if (const int Code = KeepOwnerAndMode(File, *Old); Code != 0) return Code;
-  const std::size_t Wanted = sizeof Table;
-  const int Code = CodeOf(WriteFully(File, Table.data(), Wanted), Wanted, InOutCode::DiskFull);
+  const std::size_t Wanted = Bytes.size();
+  const int Code = CodeOf(WriteFully(File, Bytes.data(), Wanted), Wanted, InOutCode::DiskFull);
   if (Code != 0) return Code;
   if (!Sync(File)) return ErrnoToInOutCode(errno, true);
   struct stat Info {};
@@ -148,16 +148,16 @@ TFileHandle CreateNamed(const TFileHandle& Folder, const std::string& Name, TTem
   throw EInOutError(ErrnoToInOutCode(EEXIST, true));
 }
 
-// Writes the table to a new file in Folder, beside Name, synced and closed, names it with
+// Writes Bytes to a new file in Folder, beside Name, synced and closed, names it with
 // Temp and returns its identity. The file is written unnamed and named only once complete, so
 // that a save killed on the way leaves nothing behind; where the file system has no unnamed
 // files, or the system no way to name one, it is named from the start.
 TFileIdentity WriteNewFile(const TFileHandle& Folder, const std::string& Name,
-                           const TItemTable& Table, const struct stat* Old, TTempName& Temp) {
+                           std::string_view Bytes, const struct stat* Old, TTempName& Temp) {
   TFileIdentity New;
   TFileHandle File = OpenIn(Folder, ".", O_TMPFILE | O_WRONLY, 0666);
   if (File.IsOpen()) {
-    const int Code = Fill(File, Table, Old, New);
+    const int Code = Fill(File, Bytes, Old, New);
     if (Code != 0 || NameUnnamed(File, Folder, Name, Temp)) {
       Finish(File, Code);
       return New;
@@ -166,7 +166,7 @@ TFileIdentity WriteNewFile(const TFileHandle& Folder, const std::string& Name,
     throw EInOutError(ErrnoToInOutCode(Errno, true));
   }
   File = CreateNamed(Folder, Name, Temp);
-  Finish(File, Fill(File, Table, Old, New));
+  Finish(File, Fill(File, Bytes, Old, New));
   return New;
 }
 
@@ -344,13 +344,13 @@ TTakenFile::~TTakenFile() {
     ::unlinkat(Folder.Fd(), Name.c_str(), 0);
 }
 
-void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
+void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone, int Access) {
   Taken.FileName = FileName;
   for (int Attempt = 1;; ++Attempt) {
     Taken.Created = false;
     Taken.Folder = TFileHandle();
     // The kernel follows the links, so that its rules for them (fs.protected_symlinks) apply.
-    Taken.File = OpenFile(FileName, O_RDWR | ProbeFlags);
+    Taken.File = OpenFile(FileName, Access | ProbeFlags);
     if (!Taken.File.IsOpen()) {
       const int Errno = errno;
       // A folder or a socket under the file's name: no regular file, refused as any other kind.
@@ -360,7 +360,7 @@ void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone) {
       if (!Link) RefuseTaking(Alone, errno, FileName, true);
       if (!*Link) return TakeMissing(Taken, Alone);
       // A link to a missing file: the kernel makes the file it leads to, as it opens one.
-      Taken.File = OpenFile(FileName, O_RDWR | O_CREAT | ProbeFlags, 0666);
+      Taken.File = OpenFile(FileName, Access | O_CREAT | ProbeFlags, 0666);
       if (!Taken.File.IsOpen()) {
         const int Failure = errno;
         if (Failure == EISDIR || Failure == ENXIO) throw EInOutError(InOutCode::AccessDenied);
@@ -391,6 +391,14 @@ TFileIdentity IdentityOf(const TTakenFile& Taken) {
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
                         const std::optional<TFileIdentity>& Expected,
                         const TBackupControl& Backup) {
+  return SaveTaken(Taken,
+                   std::string_view(reinterpret_cast<const char*>(Table.data()), sizeof Table),
+                   Expected, Backup);
+}
+
+TFileIdentity SaveTaken(TTakenFile& Taken, std::string_view Bytes,
+                        const std::optional<TFileIdentity>& Expected,
+                        const TBackupControl& Backup) {
   // A missing file is no change: there is nothing to write over.
   if (const TFileIdentity Found = IdentityOf(Taken); Expected && Found.Exists && Found != *Expected)
     throw EFileChanged(Found);
@@ -398,7 +406,7 @@ TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
   if (Present) RemoveLeftovers(Taken.Folder, Taken.Name);
   TTempName Temp(Taken.Folder);
   const TFileIdentity New =
-      WriteNewFile(Taken.Folder, Taken.Name, Table, Present ? &Taken.Info : nullptr, Temp);
+      WriteNewFile(Taken.Folder, Taken.Name, Bytes, Present ? &Taken.Info : nullptr, Temp);
   TSaveBackup Kept(Taken, Backup);
   Replace(Taken, Temp.Name);
   Temp.Keep();

@@ -1,12 +1,14 @@
 // The steps of a save that holds the items file alone from its first step to its last, shared
-// by the saves of items_file.cpp and by THeldItemsFile.
+// by the saves of items_file.cpp, by THeldItemsFile, and by ReplaceFile for any other file.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "item_base/file_identity.h"
 #include "item_base/item_table.h"
@@ -33,8 +35,9 @@ struct TTakenFile {
 
 // Takes FileName alone. Alone tells a refusal (a lock held elsewhere, no right to write, a
 // missing folder) as making the file empty does, with EFCreateError; otherwise it is an
-// EInOutError with its code. Anything that is no regular file is code 5.
-void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone);
+// EInOutError with its code. Anything that is no regular file is code 5. Access is O_RDWR for
+// a file that is loaded as well, O_WRONLY for one only replaced.
+void TakeFile(TTakenFile& Taken, const std::string& FileName, bool Alone, int Access = O_RDWR);
 
 // The identity of the taken file; a file made here counts as none.
 TFileIdentity IdentityOf(const TTakenFile& Taken);
@@ -43,6 +46,11 @@ TFileIdentity IdentityOf(const TTakenFile& Taken);
 // says, and returns the new file's identity. With Expected, refuses with EFileChanged, changing
 // nothing, unless the taken file is that one.
 TFileIdentity SaveTaken(TTakenFile& Taken, const TItemTable& Table,
+                        const std::optional<TFileIdentity>& Expected,
+                        const TBackupControl& Backup = {});
+
+// The same with any bytes in place of the table's records.
+TFileIdentity SaveTaken(TTakenFile& Taken, std::string_view Bytes,
                         const std::optional<TFileIdentity>& Expected,
                         const TBackupControl& Backup = {});
 

@@ -20,15 +20,10 @@ TItem UnusedBytes(const TItem& Item) {
   return Left;
 }
 
-bool SameBytes(const TItem& A, const TItem& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
-
-// The readable fields after the slot.
-constexpr std::size_t FirstItemField = 1;
-
 }  // namespace
 
 std::optional<TSlotChange> SlotChange(std::uint16_t Slot, const TItem& Old, const TItem& New) {
-  if (SameBytes(Old, New)) return std::nullopt;
+  if (SameRecord(Old, New)) return std::nullopt;
   TSlotChange Change{TSlotChange::Changed, Slot, {}, false};
   if (IsUsed(Old) != IsUsed(New)) {
     Change.Kind = IsUsed(New) ? TSlotChange::Added : TSlotChange::Removed;
@@ -46,7 +41,7 @@ std::optional<TSlotChange> SlotChange(std::uint16_t Slot, const TItem& Old, cons
                  After = ItemFields[At].Write(Slot, New).Utf8;
       if (Before != After) Change.Fields.push_back({At, std::move(Before), std::move(After)});
     }
-  Change.UnusedBytesDiffer = IsUsed(Old) ? !SameBytes(UnusedBytes(Old), UnusedBytes(New)) : true;
+  Change.UnusedBytesDiffer = IsUsed(Old) ? !SameRecord(UnusedBytes(Old), UnusedBytes(New)) : true;
   return Change;
 }
 
@@ -63,17 +58,22 @@ QString ShownValue(std::size_t Field, const QByteArray& Utf8) {
   return ItemFields[Field].Read == &TItemFieldsReader::Name ? Quoted(Text) : Text;
 }
 
+QString ItemFieldsText(const TSlotChange& Change) {
+  const bool Added = Change.Kind == TSlotChange::Added;
+  QStringList Fields;
+  for (const TFieldChange& Field : Change.Fields)
+    Fields << QStringLiteral("%1 %2").arg(QLatin1StringView(ItemFields[Field.Field].Name),
+                                          ShownValue(Field.Field, Added ? Field.New : Field.Old));
+  return Fields.join(QStringLiteral(", "));
+}
+
 QStringList ChangeLines(const TSlotChange& Change) {
   const QString Slot = QStringLiteral("slot %1: ").arg(Change.Slot);
   QStringList Lines;
   if (Change.Kind != TSlotChange::Changed) {
     const bool Added = Change.Kind == TSlotChange::Added;
-    QStringList Fields;
-    for (const TFieldChange& Field : Change.Fields)
-      Fields << QStringLiteral("%1 %2").arg(QLatin1StringView(ItemFields[Field.Field].Name),
-                                            ShownValue(Field.Field, Added ? Field.New : Field.Old));
     Lines << Slot + (Added ? QStringLiteral("added ") : QStringLiteral("removed ")) +
-                 Fields.join(QStringLiteral(", "));
+                 ItemFieldsText(Change);
     return Lines;
   }
   for (const TFieldChange& Field : Change.Fields)
@@ -83,4 +83,11 @@ QStringList ChangeLines(const TSlotChange& Change) {
                              ShownValue(Field.Field, Field.New));
   if (Change.UnusedBytesDiffer) Lines << Slot + QStringLiteral("unused bytes differ");
   return Lines;
+}
+
+QString ChangesText(const std::vector<TSlotChange>& Changes) {
+  QString Text;
+  for (const TSlotChange& Change : Changes)
+    for (const QString& Line : ChangeLines(Change)) Text += Line + u'\n';
+  return Text;
 }

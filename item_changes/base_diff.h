@@ -1,3 +1,7 @@
+// item_changes/: how bases differ and come together: this diff, the three-way merge
+// (base_merge.h) and the import's plan (import_plan.h), which hand back facts that each program
+// words. Qt Core, item_base, item_text and item_formats.
+//
 // What differs between two tables of items, slot by slot, and the lines that tell it:
 //
 //   slot 3: price 45000 -> 47500
@@ -40,8 +44,15 @@ std::optional<TSlotChange> SlotChange(std::uint16_t Slot, const TItem& Old, cons
 // The changes from Old to New, in slot order; none when every byte is the same.
 std::vector<TSlotChange> BaseDiff(const TItemTable& Old, const TItemTable& New);
 
-// The lines of a change as the diff command prints them, without line ends.
+// The lines of a change, without line ends.
 QStringList ChangeLines(const TSlotChange& Change);
+
+// The lines of every change, each ended by a line break.
+QString ChangesText(const std::vector<TSlotChange>& Changes);
+
+// The fields of an added or removed item as its line shows them:
+// "class Bow, name "Лук", grade D-Grade, cry 10, price 400, trade Продается".
+QString ItemFieldsText(const TSlotChange& Change);
 
 // A field's value as a message shows it: a name quoted, any other value as it is written.
 QString ShownValue(std::size_t Field, const QByteArray& Utf8);

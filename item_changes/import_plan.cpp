@@ -19,10 +19,6 @@ std::vector<std::size_t> SlotsOf(const std::bitset<SlotCount>& Set) {
   return Slots;
 }
 
-QString Items(std::size_t Count) {
-  return Count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(Count);
-}
-
 }  // namespace
 
 QString SlotList(const std::vector<std::size_t>& Slots) {
@@ -50,38 +46,13 @@ TImportPlan PlanImport(const TItemTable& Old, const TItemTable& Input,
     std::bitset<SlotCount> Lost;
     for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
       Lost[Slot] = IsUsed(Old[Slot]) && !IsUsed(Plan.Base[Slot]);
-    if (Lost.any()) {
-      std::size_t Held = 0;
-      for (const TItem& Item : Old) Held += IsUsed(Item);
-      Plan.Refusal << QStringLiteral(
-                          "%1 not saved: it would lose %2 of its %3 items, which the "
-                          "input lacks (%4)")
-                          .arg(Rules.OutputName)
-                          .arg(Lost.count())
-                          .arg(Held)
-                          .arg(SlotList(SlotsOf(Lost)));
-      Plan.Refusal << QStringLiteral(
-          "to remove them, import with --replace; to change and add only the input's slots "
-          "and keep every other item, import with --update");
-    }
+    Plan.Lost = SlotsOf(Lost);
+    for (const TItem& Item : Old) Plan.OldItems += IsUsed(Item);
   }
 
-  if (!Rules.GapsAllowed) {
-    // A gap the old base already had is its own business; the import may add none.
-    const std::bitset<SlotCount> NewlyHidden = Hidden(Plan.Base) & ~Hidden(Old);
-    if (NewlyHidden.any()) {
-      const std::vector<std::size_t> Slots = SlotsOf(NewlyHidden);
-      Plan.Refusal << QStringLiteral(
-                          "%1: slot %2 would be empty, and the window lists no item behind an "
-                          "empty slot: %3 would be hidden (%4)")
-                          .arg(Rules.InputName)
-                          .arg(FirstEmptySlot(Plan.Base))
-                          .arg(Items(Slots.size()), SlotList(Slots));
-      Plan.Refusal << QStringLiteral(
-          "to number the rows 0, 1, 2, ... in their order and leave no gap, import with "
-          "--renumber (with --replace to drop the rows you deleted)");
-    }
-  }
+  Plan.FirstEmpty = FirstEmptySlot(Plan.Base);
+  // A gap the old base already had is its own business; the import may add none.
+  if (!Rules.GapsAllowed) Plan.Hidden = SlotsOf(Hidden(Plan.Base) & ~Hidden(Old));
   return Plan;
 }
 

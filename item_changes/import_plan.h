@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "item_base/item_table.h"
@@ -15,25 +16,33 @@
 enum class TImportMode {
   // The base becomes the input, and may lose none of its items.
   Plain,
-  // The base becomes exactly the input (--replace).
+  // The base becomes exactly the input, whatever it loses.
   Replace,
-  // The input's slots change or are added; every other slot keeps its item (--update).
+  // The input's slots change or are added; every other slot keeps its item.
   Update,
-};
-
-struct TImportPlan {
-  // The base the import would save.
-  TItemTable Base{};
-  // Why it may not be saved, a few lines; empty when it may.
-  QStringList Refusal;
 };
 
 struct TImportRules {
   TImportMode Mode = TImportMode::Plain;
   // Whether the input may leave an empty slot before a used one (JSON, the lossless backup).
   bool GapsAllowed = false;
-  // For the messages: the items file saved, and the input.
-  QString OutputName, InputName;
+};
+
+// What an import would save, and what stands in its way: a plan may be saved only when it
+// loses and hides nothing. Each program words its own advice from these facts.
+struct TImportPlan {
+  // The base the import would save.
+  TItemTable Base{};
+  // A plain import only: the used slots of the old base that the new one leaves empty, in slot
+  // order, and how many items the old base holds.
+  std::vector<std::size_t> Lost;
+  std::size_t OldItems = 0;
+  // Unless gaps are allowed: the used slots that the new base would newly hide behind its
+  // first empty slot, which the window neither lists nor reaches, in slot order.
+  std::vector<std::size_t> Hidden;
+  std::uint16_t FirstEmpty = 0;
+
+  bool MaySave() const { return Lost.empty() && Hidden.empty(); }
 };
 
 // Old is the base on disk (all zero when there is none); Input the table the input gives, in

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "item_formats/csv_reader.h"
+#include "item_formats/header_row.h"
 #include "item_formats/item_fields.h"
 #include "item_text/shown_text.h"
 
@@ -51,7 +51,7 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
   return EncodeCsvText(Text, Encoding);
 }
 
-TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
+TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOptions& Reading) {
   TImport Import;
   const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
   const auto Refuse = [&](int Line, const auto& Message) {
@@ -71,27 +71,13 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     return Import;
   }
 
-  // Column is the field that holds each of ItemFields.
-  std::array<qsizetype, FieldCount> Column;
-  Column.fill(-1);
-  // The columns refused, told only once the header is known to be ours: a first line that is
-  // no header is one problem. Messages are made only for those shown.
-  struct TColumnProblem {
-    bool Repeated;
-    qsizetype At;
-  };
-  std::vector<TColumnProblem> ColumnProblems;
-  bool AnyKnown = false;
-  for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
-    const auto Field = FieldNamed(Utf8Text(Header.Fields[At]));
-    AnyKnown = AnyKnown || Field;
-    if (!Field || Column[*Field] >= 0)
-      ColumnProblems.push_back({bool(Field), At});
-    else
-      Column[*Field] = At;
-  }
+  // The columns refused are told only once the header is known to be ours: a first line that
+  // is no header is one problem. Messages are made only for those shown.
+  THeaderRow HeaderRow;
+  for (qsizetype At = 0; At < Header.Fields.size(); ++At)
+    HeaderRow.Cell(At, Utf8Text(Header.Fields[At]));
   // Not a header at all: one line that shows it, rather than one for each column.
-  if (!AnyKnown) {
+  if (!HeaderRow.NamesAField()) {
     const qsizetype End = Input.indexOf('\n');
     QString First = QString::fromUtf8(End < 0 ? Input : Input.first(End));
     if (First.endsWith(u'\r')) First.chop(1);
@@ -102,19 +88,13 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     return Import;
   }
   if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
-  for (const TColumnProblem& Problem : ColumnProblems)
-    Refuse(Header.Line, [&] {
-      const QString Name = Quoted(Utf8Text(Header.Fields[Problem.At]));
-      return Problem.Repeated ? QStringLiteral("column %1 is repeated").arg(Name)
-                              : QStringLiteral("unknown column %1").arg(Name);
-    });
-  for (std::size_t Field = 0; Field < Column.size(); ++Field)
-    if (Column[Field] < 0 &&
-        !(Reading.Renumber && ItemFields[Field].Read == &TItemFieldsReader::Slot))
-      Refuse(Header.Line, [&] {
-        return QStringLiteral("column \"%1\" is missing")
-            .arg(QLatin1StringView(ItemFields[Field].Name));
-      });
+  for (const THeaderRow::TRefusedCell& Refused : HeaderRow.Refused())
+    Refuse(Header.Line,
+           [&] { return RefusedColumnProblem(Refused, Utf8Text(Header.Fields[Refused.Cell])); });
+  for (const std::size_t Field : HeaderRow.Missing(Reading.Renumber))
+    Refuse(Header.Line, [&] { return MissingColumnProblem(Field); });
+  // Column is the field that holds each of ItemFields.
+  const std::array<qsizetype, FieldCount>& Column = HeaderRow.Columns();
   if (!Import.Accepted()) return Import;
 
   // Each field is checked on its own only when the whole input is not UTF-8.
@@ -153,7 +133,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvRead
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& FieldRow = ItemFields[Field];
       QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
-      if (Reading.Renumber && FieldRow.Read == &TItemFieldsReader::Slot)
+      if (Reading.Renumber && Field == SlotField)
         Value = QString::number(NextSlot++);
       else if (FieldRow.Kind == TFieldKind::Number)
         Value = WithoutDigitGroups(Value);

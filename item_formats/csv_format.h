@@ -18,11 +18,13 @@
 QByteArray ExportCsv(const TItemTable& Table, char Separator = ',',
                      TTextEncoding Encoding = TTextEncoding::Utf8);
 
-struct TCsvReading {
-  // Found from the bytes when left unset.
+// How a user asks CSV to be written and read.
+struct TCsvOptions {
+  // An import finds them from the bytes when they are left unset; an export writes UTF-8 and ','.
   std::optional<TTextEncoding> Encoding;
   std::optional<char> Separator;
-  // The rows are slots 0, 1, 2, ... in their order; the slot column may be left out.
+  // An import takes the rows as slots 0, 1, 2, ... in their order; the slot column may be left
+  // out. The xlsx import takes it too.
   bool Renumber = false;
 };
 
@@ -30,4 +32,4 @@ struct TCsvReading {
 // A byte order mark at the start is skipped, and so are rows whose fields are all empty.
 // Counts may be grouped by threes ("2 215 248"). InputName names the input in the messages
 // ("<InputName>:<line>: ...").
-TImport ImportCsv(QByteArrayView Input, const QString& InputName, const TCsvReading& Reading = {});
+TImport ImportCsv(QByteArrayView Input, const QString& InputName, const TCsvOptions& Reading = {});

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "item_text/code_page.h"
+#include "item_text/shown_text.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ bool LooksLikeWindows1251(QByteArrayView Bytes) {
   qsizetype Valid = 0, Invalid = 0;
   for (qsizetype At = 0; At < Bytes.size();) {
     const auto Lead = static_cast<unsigned char>(Bytes[At]);
-    const int Follow = Lead < 0x80                    ? 0
-                       : Lead >= 0xC2 && Lead <= 0xDF ? 1
-                       : Lead >= 0xE0 && Lead <= 0xEF ? 2
-                       : Lead >= 0xF0 && Lead <= 0xF4 ? 3
-                                                      : -1;
+    const int Follow = Utf8SequenceLength(Lead) - 1;
     bool Whole = Follow >= 0 && At + Follow < Bytes.size();
     for (int Next = 1; Whole && Next <= Follow; ++Next)
       Whole = (static_cast<unsigned char>(Bytes[At + Next]) & 0xC0) == 0x80;

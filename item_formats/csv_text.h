@@ -19,7 +19,7 @@ enum class TTextEncoding { Utf8, Utf16, Windows1251 };
 
 // "utf-8", "utf-16", "windows-1251" (and "cp1251"), in any case.
 std::optional<TTextEncoding> EncodingNamed(QStringView Name);
-// A separator as --separator gives it: ",", ";", "\t" or the word "tab".
+// A separator by its name: ",", ";", "\t" or the word "tab".
 std::optional<char> SeparatorNamed(QStringView Name);
 
 struct TCsvText {
@@ -36,7 +36,7 @@ TCsvText DecodeCsvText(QByteArrayView Bytes, std::optional<TTextEncoding> Encodi
                        std::optional<char> Separator);
 
 // UTF-8 text (no mark) in the encoding a spreadsheet expects: UTF-8 with a byte order mark,
-// UTF-16LE with its mark, or Windows-1251 (every character the tool writes has a byte there).
+// UTF-16LE with its mark, or Windows-1251 (every character an export writes has a byte there).
 QByteArray EncodeCsvText(QByteArrayView Utf8, TTextEncoding Encoding);
 
 // A number as spreadsheets format it, "2 215 248" with a blank, U+00A0 or U+202F between groups

@@ -1,5 +1,6 @@
 #include "item_formats/item_fields.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "item_text/code_page.h"
@@ -7,13 +8,15 @@
 #include "item_text/list_entries.h"
 #include "item_text/shown_text.h"
 
-bool IsNameControl(char32_t Char) { return Char < 0x20 || Char == 0x7F; }
+bool IsDigits(QStringView Text) {
+  return !Text.isEmpty() && std::all_of(Text.begin(), Text.end(),
+                                        [](QChar Char) { return Char >= u'0' && Char <= u'9'; });
+}
 
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max) {
-  if (Text.isEmpty()) return std::nullopt;
+  if (!IsDigits(Text)) return std::nullopt;
   std::uint64_t Value = 0;
   for (const QChar Char : Text) {
-    if (Char < u'0' || Char > u'9') return std::nullopt;
     Value = Value * 10 + (Char.unicode() - u'0');
     // Stops before the value could wrap, however many digits follow.
     if (Value > Max) return std::nullopt;
@@ -75,9 +78,8 @@ void TItemFieldsReader::Name(const QString& Text) {
     for (const QChar Char : Text)
       if (IsNameControl(Char.unicode())) {
         Problem([&] {
-          return QString(
-              QStringLiteral("name holds the control character U+%1")
-                  .arg(QString::number(Char.unicode(), 16).toUpper().rightJustified(4, u'0')));
+          return QString(QStringLiteral("name holds the control character U+%1")
+                             .arg(HexDigits(Char.unicode(), 4)));
         });
         Refused = true;
         break;

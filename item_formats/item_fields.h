@@ -1,4 +1,10 @@
-// The fields of an item as the tool's formats write them, and the rules they are read back by.
+// item_formats/: the base in other programs' formats, for every program that reads or writes
+// them: this field table, CSV, JSON, the cells of a workbook, the format a file's name chooses,
+// the input and its limit, import and export by format. Qt Core, item_base and item_text;
+// nlohmann-json inside the JSON reader only. The workbook's own reader and writer lie in xlsx/,
+// a module loaded only for a workbook (xlsx_library.h).
+//
+// The fields of an item as the formats write them, and the rules they are read back by.
 // Every format takes the fields from ItemFields, so that CSV, JSON and any later format name,
 // write and accept the same values with the same messages.
 #pragma once
@@ -16,8 +22,8 @@
 
 #include "item_base/item_table.h"
 
-// A control character that a name may not hold: C0 and DEL.
-bool IsNameControl(char32_t Char);
+// Decimal digits only, at least one: no sign, blank or point.
+bool IsDigits(QStringView Text);
 
 // A whole number written in decimal digits only (no sign, no blanks), at most Max.
 std::optional<std::uint64_t> DecimalNumber(QStringView Text, std::uint64_t Max);
@@ -123,6 +129,10 @@ inline constexpr std::size_t FieldCount = 7;
 
 // The fields in export order: slot, class, name, grade, cry, price, trade.
 extern const std::array<TItemField, FieldCount> ItemFields;
+
+// The slot's place in ItemFields: first, with the item's own fields after it.
+inline constexpr std::size_t SlotField = 0;
+inline constexpr std::size_t FirstItemField = SlotField + 1;
 
 // The position in ItemFields of the field named Name (any case); nothing when none is.
 std::optional<std::size_t> FieldNamed(const QString& Name);

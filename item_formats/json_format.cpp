@@ -137,9 +137,7 @@ struct TValue {
 // often quote numbers, and the digits are read exactly either way, as the field rules read any
 // number's text.
 bool IsDigitString(const TValue& Value) {
-  return Value.Kind == TValue::String && !Value.Text.isEmpty() &&
-         std::all_of(Value.Text.begin(), Value.Text.end(),
-                     [](QChar Char) { return Char >= u'0' && Char <= u'9'; });
+  return Value.Kind == TValue::String && IsDigits(Value.Text);
 }
 
 std::optional<TItem> RecordFromHex(const TValue& Value) {
@@ -170,6 +168,7 @@ std::optional<std::size_t> ItemMemberNamed(const std::string& Name) {
 
 // The top level's members.
 constexpr std::array<const char*, 3> TopMembers = {"version", "items", "empty"};
+constexpr std::size_t VersionMember = 0, ItemsMember = 1;
 
 std::optional<std::size_t> TopMemberNamed(const std::string& Name) {
   for (std::size_t At = 0; At < TopMembers.size(); ++At)
@@ -223,7 +222,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     Object.Ignore = false;
     const auto Known = Object.Kind == TFrame::Top ? TopMemberNamed(Name) : ItemMemberNamed(Name);
     const bool Allowed =
-        Known && (Object.Kind != TFrame::Empty || *Known == 0 || *Known == RawMember);
+        Known && (Object.Kind != TFrame::Empty || *Known == SlotField || *Known == RawMember);
     const bool Again =
         Known ? (Object.Seen >> *Known & 1u) != 0
               : std::find(Object.Others.begin(), Object.Others.end(), Name) != Object.Others.end();
@@ -330,13 +329,13 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   }
 
   void TopMember(std::size_t Member, const TValue* Value) {
-    if (Member == 0 && (!Value || Value->Text != QString::number(FormatVersion)))
+    if (Member == VersionMember && (!Value || Value->Text != QString::number(FormatVersion)))
       Refuse(nullptr, [&] {
         return QStringLiteral("version %1 is not known; this tool reads version %2")
             .arg(Quoted(Value ? Value->Text : QString()))
             .arg(FormatVersion);
       });
-    if (Member != 0)
+    if (Member != VersionMember)
       Refuse(nullptr, [&] {
         return QStringLiteral("\"%1\" is not an array").arg(QLatin1StringView(TopMembers[Member]));
       });
@@ -354,8 +353,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     TFrame& Parent = Frames_.back();
     switch (Parent.Kind) {
       case TFrame::Top:
-        if (Parent.Member && *Parent.Member != 0 && !Object) {
-          Frames_.emplace_back(*Parent.Member == 1 ? TFrame::Items : TFrame::EmptyList);
+        if (Parent.Member && *Parent.Member != VersionMember && !Object) {
+          Frames_.emplace_back(*Parent.Member == ItemsMember ? TFrame::Items : TFrame::EmptyList);
           return true;
         }
         if (Parent.Member) TopMember(*Parent.Member, nullptr);
@@ -385,7 +384,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     if (Frame.Kind == TFrame::Item) ReadItem(Frame);
     if (Frame.Kind == TFrame::Empty) ReadEmptySlot(Frame);
     if (Frame.Kind == TFrame::Top) {
-      if ((Frame.Seen & 2u) == 0)
+      if ((Frame.Seen >> ItemsMember & 1u) == 0)
         Refuse(nullptr, [] { return QStringLiteral("member \"items\" is missing"); });
       if (Import_.Accepted()) Import_.WarnOfUnlistedItems();
     }
@@ -412,7 +411,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
 
   void ReadEmptySlot(const TFrame& Frame) {
     TItemFieldsReader Fields(!Import_.Errors.Full());
-    Field(0, Frame.Members[0], Fields);
+    Field(SlotField, Frame.Members[SlotField], Fields);
     Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
     const auto Record = RecordFromHex(Frame.Members[RawMember]);
     if (!Record)
@@ -440,7 +439,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
         });
       else
         Field(At, Value, Fields);
-      if (At == 0) Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
+      if (At == SlotField) Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
     }
 
     std::optional<std::uint8_t> Length;

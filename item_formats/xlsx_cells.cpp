@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include "item_formats/item_fields.h"
+
 QString CellName(int Column, int Row) {
   QString Letters;
   for (int Left = Column + 1; Left > 0; Left = (Left - 1) / 26)
@@ -23,9 +25,7 @@ std::optional<QString> WholeDigits(const QString& Value) {
   const qsizetype Point = Rest.indexOf(u'.');
   QString Digits =
       Point < 0 ? Rest.toString() : Rest.first(Point).toString() + Rest.mid(Point + 1).toString();
-  if (Digits.isEmpty()) return std::nullopt;
-  for (const QChar Char : Digits)
-    if (Char < u'0' || Char > u'9') return std::nullopt;
+  if (!IsDigits(Digits)) return std::nullopt;
   Exponent -= Point < 0 ? 0 : Rest.size() - Point - 1;
   if (Exponent > 0) Digits += QString(Exponent, u'0');
   for (; Exponent < 0; ++Exponent) {

@@ -1,4 +1,4 @@
-// The cells of a workbook's sheet as the tool takes them, and how a spreadsheet names and shows
+// The cells of a workbook's sheet as an import takes them, and how a spreadsheet names and shows
 // them. Plain Qt Core: the reading itself (item_formats/xlsx/xlsx_reader.h) is loaded only when it is needed.
 #pragma once
 

@@ -3,12 +3,11 @@
 #include <array>
 
 #include "item_formats/csv_text.h"
+#include "item_formats/header_row.h"
 #include "item_formats/item_fields.h"
 #include "item_formats/xlsx_library.h"
 
 namespace {
-
-bool IsSlot(std::size_t Field) { return ItemFields[Field].Read == &TItemFieldsReader::Slot; }
 
 QString FieldText(const TSheetCell& Cell, std::size_t Field) {
   if (Cell.IsNumber) return WholeDigits(Cell.Value).value_or(Cell.Value);
@@ -39,38 +38,29 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     return Import;
   }
 
-  // Column holds the sheet column of each field.
   const TSheetRow& Header = Sheet.Rows.front();
-  std::array<int, FieldCount> Column;
-  Column.fill(-1);
-  QStringList Found, HeaderProblems;
-  bool AnyKnown = false;
+  THeaderRow HeaderRow;
+  QStringList Found;
   for (const TSheetCell& Cell : Header.Cells) {
     Found << Cell.Value;
-    const auto Field = FieldNamed(Cell.Value.trimmed());
-    AnyKnown = AnyKnown || Field;
-    if (!Field)
-      HeaderProblems << Place(Cell.Column, Header.Number) +
-                            QStringLiteral(": unknown column %1").arg(Quoted(Cell.Value));
-    else if (Column[*Field] >= 0)
-      HeaderProblems << Place(Cell.Column, Header.Number) +
-                            QStringLiteral(": column %1 is repeated").arg(Quoted(Cell.Value));
-    else
-      Column[*Field] = Cell.Column;
+    HeaderRow.Cell(Cell.Column, Cell.Value.trimmed());
   }
-  if (!AnyKnown) {
+  if (!HeaderRow.NamesAField()) {
     Import.Errors.Add(RowPlace(Header.Number) +
                       QStringLiteral(": the header names no known column; the first row is %1")
                           .arg(Quoted(Found.join(QStringLiteral(", ")))));
     return Import;
   }
-  for (std::size_t Field = 0; Field < Column.size(); ++Field)
-    if (Column[Field] < 0 && !(Renumber && IsSlot(Field)))
-      HeaderProblems << RowPlace(Header.Number) +
-                            QStringLiteral(": column \"%1\" is missing")
-                                .arg(QLatin1StringView(ItemFields[Field].Name));
-  for (const QString& Problem : HeaderProblems) Import.Errors.Add(Problem);
+  for (const THeaderRow::TRefusedCell& Refused : HeaderRow.Refused()) {
+    const TSheetCell& Cell = Header.Cells[Refused.Cell];
+    Import.Errors.Add(Place(Cell.Column, Header.Number) + QStringLiteral(": ") +
+                      RefusedColumnProblem(Refused, Cell.Value));
+  }
+  for (const std::size_t Field : HeaderRow.Missing(Renumber))
+    Import.Errors.Add(RowPlace(Header.Number) + QStringLiteral(": ") + MissingColumnProblem(Field));
   if (!Import.Accepted()) return Import;
+  // Column holds the sheet column of each field.
+  const std::array<qsizetype, FieldCount>& Column = HeaderRow.Columns();
 
   int NextSlot = 0;
   for (qsizetype At = 1; At < Sheet.Rows.size(); ++At) {
@@ -86,11 +76,11 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     QStringList Problems;
     int SlotCell = 0;
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
-      if (Renumber && IsSlot(Field)) Texts[Field] = QString::number(NextSlot++);
+      if (Renumber && Field == SlotField) Texts[Field] = QString::number(NextSlot++);
       const qsizetype Before = Fields.Problems().size();
       (Fields.*ItemFields[Field].Read)(Texts[Field]);
-      const int Cell = Column[Field] >= 0 ? Column[Field] : 0;
-      if (IsSlot(Field)) SlotCell = Cell;
+      const int Cell = Column[Field] >= 0 ? static_cast<int>(Column[Field]) : 0;
+      if (Field == SlotField) SlotCell = Cell;
       for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
         Problems << Place(Cell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     }

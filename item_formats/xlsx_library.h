@@ -24,7 +24,7 @@ struct TXlsxLibrary {
 const TXlsxLibrary* XlsxLibrary(QString& Error);
 
 // The module's one exported function and the version of TXlsxLibrary it must answer with; a
-// module of another build of the tool is refused rather than called.
+// module of another build of the program is refused rather than called.
 inline constexpr char XlsxModuleEntry[] = "vdmitems_tool_xlsx_library";
 inline constexpr int XlsxModuleVersion = 1;
 extern "C" const TXlsxLibrary* vdmitems_tool_xlsx_library(int Version);

@@ -2,6 +2,7 @@
 
 #include "item_text/code_page.h"
 #include "item_text/item_lists.h"
+#include "item_text/shown_text.h"
 
 namespace {
 
@@ -40,13 +41,14 @@ void CheckSlot(QStringList& Problems, const TItemTable& Table, std::uint16_t Fir
   const std::string_view Name = NameOf(Item);
   for (std::size_t At = 0; At < Name.size(); ++At) {
     const auto Byte = static_cast<unsigned char>(Name[At]);
-    const bool IsUndefined = !IsDefinedInCodePage(Byte), IsControl = Byte < 0x20 || Byte == 0x7F;
+    const bool NoCharacter = !IsDefinedInCodePage(Byte), Control = IsNameControl(Byte);
     // Told only for the few bytes that are problems: a full base has some 25000 name bytes.
-    if (!IsUndefined && !IsControl) continue;
+    if (!NoCharacter && !Control) continue;
+    // In lower case, as check has always shown them.
     const QString Where =
-        QStringLiteral("0x%1 at position %2").arg(Byte, 2, 16, QChar(u'0')).arg(At + 1);
-    if (IsUndefined) Undefined << Where;
-    if (IsControl) Controls << Where;
+        QStringLiteral("0x%1 at position %2").arg(HexDigits(Byte, 2).toLower()).arg(At + 1);
+    if (NoCharacter) Undefined << Where;
+    if (Control) Controls << Where;
   }
   const auto Report = [&](const QStringList& Bytes, const char* One, const char* Many) {
     if (Bytes.isEmpty()) return;

@@ -22,28 +22,50 @@ QString CharText(char32_t Char) {
   return QString(QChar(static_cast<char16_t>(Char)));
 }
 
+bool IsNameControl(char32_t Char) { return Char < 0x20 || Char == 0x7F; }
+
+bool IsControl(char32_t Char) { return IsNameControl(Char) || (Char >= 0x80 && Char < 0xA0); }
+
 bool IsInvisible(char32_t Char) {
-  return Char < 0x20 || (Char >= 0x7F && Char < 0xA0) || Char == 0xA0 || Char == 0xAD ||
-         Char == 0x034F || Char == 0x061C || Char == 0x115F || Char == 0x1160 || Char == 0x180E ||
-         (Char >= 0x2000 && Char <= 0x200F) || (Char >= 0x2028 && Char <= 0x202F) ||
-         (Char >= 0x205F && Char <= 0x206F) || Char == 0x3000 || Char == 0x3164 || Char == 0xFEFF ||
-         Char == 0xFFA0 || (Char >= 0xFFF9 && Char <= 0xFFFB);
+  return IsControl(Char) || Char == 0xA0 || Char == 0xAD || Char == 0x034F || Char == 0x061C ||
+         Char == 0x115F || Char == 0x1160 || Char == 0x180E || (Char >= 0x2000 && Char <= 0x200F) ||
+         (Char >= 0x2028 && Char <= 0x202F) || (Char >= 0x205F && Char <= 0x206F) ||
+         Char == 0x3000 || Char == 0x3164 || Char == 0xFEFF || Char == 0xFFA0 ||
+         (Char >= 0xFFF9 && Char <= 0xFFFB);
+}
+
+QString HexDigits(std::uint32_t Value, int Digits) {
+  return QString::number(Value, 16).toUpper().rightJustified(Digits, u'0');
+}
+
+int Utf8SequenceLength(unsigned char Lead) {
+  return Lead < 0x80                   ? 1
+         : Lead >= 0xC2 && Lead < 0xE0 ? 2
+         : Lead >= 0xE0 && Lead < 0xF0 ? 3
+         : Lead >= 0xF0 && Lead < 0xF5 ? 4
+                                       : 0;
 }
 
 namespace {
 
-QString Hex(char32_t Value, int Digits) {
-  return QString::number(static_cast<uint>(Value), 16).toUpper().rightJustified(Digits, u'0');
-}
-
 void AppendVisible(QString& Shown, char32_t Char) {
   if (IsInvisible(Char))
-    Shown += QStringLiteral("\\u{%1}").arg(Hex(Char, 4));
+    Shown += QStringLiteral("\\u{%1}").arg(HexDigits(Char, 4));
   else
     Shown += CharText(Char);
 }
 
 }  // namespace
+
+QString TerminalName(const QString& Name) {
+  QString Shown;
+  for (const QChar Char : Name)
+    if (IsControl(Char.unicode()))
+      Shown += QStringLiteral("\\x%1").arg(HexDigits(Char.unicode(), 2));
+    else
+      Shown += Char;
+  return Shown;
+}
 
 QString Visible(QStringView Text) {
   QString Shown;
@@ -57,11 +79,7 @@ QString VisibleBytes(std::string_view Bytes) {
   std::size_t At = 0;
   while (At < Bytes.size()) {
     const auto Lead = static_cast<unsigned char>(Bytes[At]);
-    const std::size_t Length = Lead < 0x80                   ? 1
-                               : Lead >= 0xC2 && Lead < 0xE0 ? 2
-                               : Lead >= 0xE0 && Lead < 0xF0 ? 3
-                               : Lead >= 0xF0 && Lead < 0xF5 ? 4
-                                                             : 0;
+    const auto Length = static_cast<std::size_t>(Utf8SequenceLength(Lead));
     // One sequence at a time through the strict decoder: overlong forms and surrogates fail.
     if (Length != 0 && At + Length <= Bytes.size()) {
       QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -72,7 +90,7 @@ QString VisibleBytes(std::string_view Bytes) {
         continue;
       }
     }
-    Shown += QStringLiteral("\\x%1").arg(Hex(Lead, 2));
+    Shown += QStringLiteral("\\x%1").arg(HexDigits(Lead, 2));
     ++At;
   }
   return Shown;

@@ -5,12 +5,24 @@
 set -euo pipefail
 
 # fonts-dejavu-extra: DejaVu Sans Condensed, the window font; fonts-dejavu-core: DejaVu Sans
-# Mono, the edit boxes' font.
+# Mono, the edit boxes' font, and DejaVu Sans, the boxes' and menus' (ui/named_fonts.h).
+# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease;
+# qt6-translations-l10n: Qt's own Russian (qtbase_ru.qm); po4a: the Russian manual pages.
 run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libxlsxwriter-dev libzip-dev pkg-config
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a
               fonts-dejavu-extra fonts-dejavu-core)
-test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+# man-db: the test of the translated manual pages.
+test_packages=("${run_packages[@]}" man-db libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                libx11-dev xvfb xauth xdotool x11-utils git python3 python3-openpyxl
-               python3-pyatspi at-spi2-core dbus-daemon dbus-bin procps)
+               python3-pyatspi at-spi2-core dbus-daemon dbus-bin procps
+               fonts-noto-core fonts-noto-mono fonts-liberation2 fonts-crosextra-carlito
+               fonts-crosextra-caladea fonts-droid-fallback)
+# The fonts above are the ones a usual desktop (GNOME, KDE) brings: with Noto's,
+# fontconfig's generic families are Noto Sans and Noto Sans Mono, so the tests see that the
+# windows name their fonts. LibreOffice Calc runs the xlsx round trip (tests/tool/
+# xlsx_calc_test.sh); it comes with its recommended packages, as apt installs it by default
+# (on Debian 12 they bring fonts-liberation2 but none of Noto's, hence the list above).
+test_recommended_packages=(libreoffice-calc-nogui)
 # xvfb: the display; openbox: the title bar; x11-utils: xwininfo; x11-apps: xwd;
 # netpbm: cropping and PNG.
 screenshot_packages=("${run_packages[@]}" xvfb openbox x11-utils x11-apps netpbm)
@@ -19,22 +31,27 @@ screenshot_packages=("${run_packages[@]}" xvfb openbox x11-utils x11-apps netpbm
 package_packages=("${run_packages[@]}" build-essential dpkg-dev debhelper fakeroot lintian
                   desktop-file-utils appstream man-db)
 
+recommended=()
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${test_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") recommended=("${test_recommended_packages[@]}") ;;
   screenshot) wanted=("${screenshot_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   *) echo "usage: $0 run|test|screenshot|package" >&2; exit 2 ;;
 esac
 
-missing=()
+installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
+missing=() missing_recommended=()
 for package in "${wanted[@]}"; do
-  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
-    missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+for package in "${recommended[@]}"; do
+  installed "$package" || missing_recommended+=("$package")
+done
+all_missing=("${missing[@]}" "${missing_recommended[@]}")
+[ ${#all_missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${all_missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # Another program may hold the dpkg or apt lock for a while (an upgrade, another build's
@@ -59,5 +76,9 @@ until "${apt_get[@]}" update -qq >"$update_log" 2>&1; do
     break
   fi
 done
-"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" ||
+[ ${#missing[@]} -eq 0 ] ||
+  "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" ||
   { echo "install-deps: apt-get could not install: ${missing[*]}" >&2; exit 1; }
+[ ${#missing_recommended[@]} -eq 0 ] ||
+  "${apt_get[@]}" install -y -qq "${missing_recommended[@]}" ||
+  { echo "install-deps: apt-get could not install: ${missing_recommended[*]}" >&2; exit 1; }

@@ -17,7 +17,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<MSG
 There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Start it on a virtual X display instead, for example:
-  sudo apt-get install xvfb && xvfb-run -a $0
+  sudo apt-get install xvfb xauth && xvfb-run -a $0
 MSG
   exit 1
 fi

@@ -39,7 +39,12 @@ mkdir -p "$base/data"
 
 start_display 1024x768
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# Openbox's own configuration but for its fonts: it names the generic "sans", which is whatever
+# fontconfig prefers (Noto Sans where Noto's fonts are installed); the title bar is in DejaVu
+# Sans, as the window's fonts are named, so the picture is the same on every machine.
+sed 's|<name>sans</name>|<name>DejaVu Sans</name>|' /etc/xdg/openbox/rc.xml >"$work/openbox.xml"
+grep -q '<name>DejaVu Sans</name>' "$work/openbox.xml" || fail "no font named in openbox's rc.xml"
+openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
 started+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until "openbox" wm_running

@@ -165,17 +165,23 @@ inline void ClickEntry(QAbstractItemView* Popup, int Entry) {
 // Chooses an entry of a drop-down list with the mouse: opens it and clicks the entry.
 inline void Pick(QComboBox* List, int Entry) { ClickEntry(Open(List), Entry); }
 
-// Right-clicks a control as the window system delivers it and clicks the entry of the context
-// menu whose text (without its shortcut mark) begins with Entry.
-inline void ChooseInContextMenu(QWidget* Control, const QString& Entry) {
+// Right-clicks a control as the window system delivers it; Menu is then its context menu, open.
+inline void OpenContextMenu(QWidget* Control, QPointer<QMenu>& Menu) {
   Control->setFocus();
   QWindow* Window = Control->window()->windowHandle();
   ASSERT_NE(Window, nullptr);
   const QPoint At = Control->mapTo(Control->window(), Control->rect().center());
   QTest::mouseClick(Window, Qt::RightButton, {}, At);
-  const QPointer<QMenu> Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(Menu, nullptr) << "no context menu";
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+}
+
+// Right-clicks a control as the window system delivers it and clicks the entry of the context
+// menu whose text (without its shortcut mark) begins with Entry.
+inline void ChooseInContextMenu(QWidget* Control, const QString& Entry) {
+  QPointer<QMenu> Menu;
+  ASSERT_NO_FATAL_FAILURE(OpenContextMenu(Control, Menu));
   QAction* Chosen = nullptr;
   for (QAction* Action : Menu->actions())
     if (QString(Action->text()).remove(u'&').startsWith(Entry)) Chosen = Action;

@@ -3,7 +3,6 @@
 #include <sys/file.h>
 
 #include <QAccessible>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QStyleOptionButton>
@@ -13,6 +12,7 @@
 
 #include "item_base/file_seam.h"
 #include "tests/form_fixture.h"
+#include "tests/support/named_font.h"
 #include "tests/support/seam_guard.h"
 #include "ui/application_title.h"
 
@@ -120,15 +120,52 @@ TEST_F(FormTest, WindowIsFixedStaysOnTopAndOffersOnlyClosing) {
                         Qt::WindowContextHelpButtonHint));
 }
 
+// Each font is asked for by its family, and the machine shows that family, whatever its
+// fontconfig prefers for the generic ones (Noto Sans Mono for "Monospace" where Noto's fonts
+// are installed).
 TEST_F(FormTest, FontsFollowTheirRoles) {
+  TForm1& F = StartWith(Letters("ABC"));
+  const QString Sans = QStringLiteral("DejaVu Sans Condensed");
+  const QString Mono = QStringLiteral("DejaVu Sans Mono");
+  {
+    SCOPED_TRACE("Form1");
+    ExpectNamedFont(F.font(), Sans, 8, false, false);
+  }
+  for (QWidget* Edit : std::initializer_list<QWidget*>{F.EName, F.ECry, F.EPrice}) {
+    SCOPED_TRACE(Edit->objectName().toStdString());
+    ExpectNamedFont(Edit->font(), Mono, 8, false, true);
+  }
+  const std::initializer_list<QComboBox*> Lists{F.CBClass, F.CBGrade, F.CBTrade, F.ComboBox1};
+  for (QWidget* Control :
+       std::initializer_list<QWidget*>{F.Memo1, F.BAddItem, F.Button3, F.CheckBox1}) {
+    SCOPED_TRACE(Control->objectName().toStdString());
+    ExpectNamedFont(Control->font(), Sans, 8, false, false);
+  }
+  {
+    SCOPED_TRACE("BWtite");
+    ExpectNamedFont(F.BWtite->font(), Sans, 8, true, false);
+  }
+  F.CheckBox1->click();
+  for (QComboBox* List : Lists) {
+    SCOPED_TRACE(List->objectName().toStdString());
+    ExpectNamedFont(List->font(), Sans, 8, false, false);
+    QAbstractItemView* Popup = user::Open(List);
+    SCOPED_TRACE("open");
+    ExpectNamedFont(Popup->font(), Sans, 8, false, false);
+    List->hidePopup();
+  }
+}
+
+TEST_F(FormTest, TheContextMenusAreInTheApplicationsFont) {
   TForm1& F = Start();
-  for (QWidget* Edit : {static_cast<QWidget*>(F.EName), static_cast<QWidget*>(F.ECry),
-                        static_cast<QWidget*>(F.EPrice)})
-    EXPECT_TRUE(QFontInfo(Edit->font()).fixedPitch()) << Edit->objectName().toStdString();
-  EXPECT_FALSE(QFontInfo(F.Memo1->font()).fixedPitch());
-  EXPECT_EQ(F.Memo1->font().pointSize(), 8);
-  EXPECT_TRUE(F.BWtite->font().bold());
-  EXPECT_FALSE(F.BAddItem->font().bold());
+  for (QWidget* Control : std::initializer_list<QWidget*>{F.EName, F.ECry, F.EPrice, F.Memo1}) {
+    SCOPED_TRACE(Control->objectName().toStdString());
+    QPointer<QMenu> Menu;
+    ASSERT_NO_FATAL_FAILURE(user::OpenContextMenu(Control, Menu));
+    ExpectNamedFont(Menu->font(), QStringLiteral("DejaVu Sans"), 9, false, false);
+    QTest::keyClick(Menu, Qt::Key_Escape);
+    EXPECT_TRUE(!Menu || !Menu->isVisible()) << "the menu closes";
+  }
 }
 
 TEST_F(FormTest, FixedListsHoldTheirEntriesInOrder) {

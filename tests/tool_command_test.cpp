@@ -439,6 +439,29 @@ TEST_F(ToolCommandTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(Folder.Entries("data"), std::vector<std::string>{"vdmitems.dat"});
 }
 
+TEST_F(ToolCommandTest, ExportReplacesItsOutputWholeOrLeavesItAsItWas) {
+  Write(FileOf(std::vector<TRecord>(1001, RecordOf(3, "Bow", 2, 1, 2, 0))));
+  const std::string Out = Folder / "out.json";
+  const TBytes Old = Bytes("an older export\n");
+  WriteBytes(Out, Old, 0640);
+  // Far more than the limit: an export written in place would leave the first 4096 bytes.
+  const std::string Failed = WithFileSizeLimit(4096, [&] {
+    return RunProgram(Folder.Path, {"export", "-f", "json", "-o", "out.json"}).Summary();
+  });
+  EXPECT_EQ(Failed, Exited(2, "", "vdmitems-tool: out.json: Disk full.\n").Summary());
+  EXPECT_EQ(Text(ReadBytes(Out)), Text(Old));
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{"data", "out.json"}));
+
+  ExpectRun(Run({"export", "-f", "json", "-o", "out.json"}), Exited(0, "", ""));
+  EXPECT_EQ(Text(ReadBytes(Out)), Run({"export", "-f", "json"}).Out);
+  struct stat Info {};
+  ASSERT_EQ(::stat(Out.c_str(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Folder.Entries(""), (std::vector<std::string>{"data", "out.json"}));
+  // A device is no file to replace: it is written as it is.
+  ExpectRun(Run({"export", "-o", "/dev/null"}), Exited(0, "", ""));
+}
+
 TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
   Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
   for (const char* Command : {"list", "export"}) {
@@ -446,6 +469,40 @@ TEST_F(ToolCommandTest, AnOutputThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(Full.Summary(),
               Exited(2, "", "vdmitems-tool: standard output: No space left on device.\n").Summary())
         << Command;
+  }
+}
+
+TEST_F(ToolCommandTest, StandardOutputIsCheckedAfterWhicheverCommandRan) {
+  Write(FileOf(std::vector<TRecord>{RecordOf(3, "Bow", 0, 1, 2, 0)}));
+  WriteBytes(Folder / "empty.dat", {});
+  WriteBytes(Folder / "fragment.dat", TBytes(1, 0xFF));
+  const std::string Header = "slot,class,name,grade,cry,price,trade\n";
+  const std::string Full = "vdmitems-tool: standard output: No space left on device.\n";
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Input, Err;
+  };
+  const Case Cases[] = {
+      {{"--help"}, "", Full},
+      {{"check", "fragment.dat"}, "", Full},
+      {{"diff", "data/vdmitems.dat", "empty.dat"}, "", Full},
+      {{"import", "--dry-run"},
+       Header + "0,Bow,Bow,0,1,2,0\n1,Bow,New,0,1,2,0\n",
+       "vdmitems-tool: data/vdmitems.dat: 0 changed, 1 added, 0 removed (a dry run: nothing "
+       "written)\n" +
+           Full},
+      {{"import", "--dry-run"},
+       Header,
+       "vdmitems-tool: data/vdmitems.dat not saved: it would lose 1 of its 1 items, which the "
+       "input lacks (slot 0)\n"
+       "vdmitems-tool: to remove them, import with --replace; to change and add only the "
+       "input's slots and keep every other item, import with --update\n" +
+           Full},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Arguments.front());
+    EXPECT_EQ(RunProgram(Folder.Path, C.Arguments, C.Input, "/dev/full").Summary(),
+              Exited(2, "", C.Err).Summary());
   }
 }
 

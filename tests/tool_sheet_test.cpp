@@ -19,7 +19,8 @@ namespace {
 
 using namespace std::string_literals;
 
-const char* NameOf(TTextEncoding Encoding) {
+// The name --encoding gives the encoding by.
+const char* EncodingName(TTextEncoding Encoding) {
   switch (Encoding) {
     case TTextEncoding::Utf8:
       return "utf-8";
@@ -69,7 +70,7 @@ TEST(CsvTextTest, FindsTheEncodingAndTheSeparatorThatASpreadsheetWrote) {
     SCOPED_TRACE(C.What);
     const TCsvText Text = DecodeCsvText(QByteArrayView(C.Bytes), C.Encoding, C.Separator);
     EXPECT_EQ(Text.Error.toStdString(), "");
-    EXPECT_EQ(NameOf(Text.Encoding) + " "s + Text.Separator + " " + Text.Utf8.toStdString(),
+    EXPECT_EQ(EncodingName(Text.Encoding) + " "s + Text.Separator + " " + Text.Utf8.toStdString(),
               C.Found);
   }
   EXPECT_EQ(DecodeCsvText("a,b\n", TTextEncoding::Utf16, {}).Error.toStdString(),

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "tool/exit_status.h"
 #include "item_text/list_entries.h"
 #include "item_text/shown_text.h"
+#include "tool/exit_status.h"
 
 namespace {
 
@@ -71,15 +71,15 @@ std::optional<TUsageError> StoreFormat(TCommandLine& Line, const std::string& Va
 }
 
 std::optional<TUsageError> StoreSeparator(TCommandLine& Line, const std::string& Value) {
-  Line.Separator = SeparatorNamed(QString::fromUtf8(Value));
-  if (Line.Separator) return std::nullopt;
+  Line.Csv.Separator = SeparatorNamed(QString::fromUtf8(Value));
+  if (Line.Csv.Separator) return std::nullopt;
   return TUsageError{
       QStringLiteral("unknown separator '%1': use ',', ';' or tab").arg(VisibleBytes(Value))};
 }
 
 std::optional<TUsageError> StoreEncoding(TCommandLine& Line, const std::string& Value) {
-  Line.Encoding = EncodingNamed(QString::fromUtf8(Value));
-  if (Line.Encoding) return std::nullopt;
+  Line.Csv.Encoding = EncodingNamed(QString::fromUtf8(Value));
+  if (Line.Csv.Encoding) return std::nullopt;
   return TUsageError{QStringLiteral("unknown encoding '%1': use utf-8, utf-16 or windows-1251")
                          .arg(VisibleBytes(Value))};
 }
@@ -93,7 +93,7 @@ std::optional<TUsageError> StoreMode(TCommandLine& Line, const std::string&) {
 }
 
 std::optional<TUsageError> StoreRenumber(TCommandLine& Line, const std::string&) {
-  Line.Renumber = true;
+  Line.Csv.Renumber = true;
   return std::nullopt;
 }
 
@@ -321,9 +321,9 @@ const TOptionRow* OptionNamed(std::string_view Long, char Short) {
 }  // namespace
 
 std::optional<QString> FormatOptionsProblem(const TCommandLine& Line, TFormat Format) {
-  if ((Line.Separator || Line.Encoding) && Format != TFormat::Csv)
+  if ((Line.Csv.Separator || Line.Csv.Encoding) && Format != TFormat::Csv)
     return QStringLiteral("--separator and --encoding are for CSV only");
-  if (Line.Renumber && Format == TFormat::Json)
+  if (Line.Csv.Renumber && Format == TFormat::Json)
     return QStringLiteral(
         "--renumber takes the rows of CSV or xlsx; JSON restores its slots as they are");
   return std::nullopt;

@@ -11,10 +11,10 @@
 #include "item_base/default_items_file.h"  // every command's default items file
 #include "item_base/numbered_backup.h"
 #include "item_changes/import_plan.h"
-#include "item_formats/csv_text.h"
+#include "item_formats/csv_format.h"
+#include "item_formats/file_format.h"
 
 enum class TCommand { List, Check, Export, Import, Diff, Merge };
-enum class TFormat { Csv, Json, Xlsx };
 
 // Standard input, for import's INPUT.
 inline const std::string StandardInput = "-";
@@ -28,18 +28,17 @@ struct TCommandLine {
   std::optional<TFormat> Format;
   // Import's items file; export's output file, empty for standard output.
   std::string Output;
-  // Only export and import, and only for CSV; import finds them when they are left unset.
-  std::optional<char> Separator;
-  std::optional<TTextEncoding> Encoding;
+  // Only export and import: the separator and the encoding, for CSV only; import finds them
+  // when they are left unset. Renumber only for import, of CSV or xlsx.
+  TCsvOptions Csv;
   // Only import.
   TImportMode Mode = TImportMode::Plain;
-  bool Renumber = false;
   bool DryRun = false;
   // Only import: how the items file it replaces is kept; nothing without --backup.
   TBackupControl Backup;
 
-  // The one file of list, check, export and import.
-  const std::string& File() const { return Files.front(); }
+  // The one file a command reads: the items file of list, check and export, import's INPUT.
+  const std::string& Input() const { return Files.front(); }
 };
 
 // An answer that ends the run before any command: the help text, the version, a usage error.

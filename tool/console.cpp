@@ -8,27 +8,29 @@
 #include "tool/exit_status.h"
 
 namespace {
-// The first failure to write standard output, kept for Finish.
+// The first failure to write standard output, kept for CheckedOutput.
 int OutErrno = 0;
 }  // namespace
 
-bool WriteOut(QByteArrayView Bytes) {
-  if (Bytes.isEmpty()) return true;
-  if (std::fwrite(Bytes.data(), 1, Bytes.size(), stdout) == static_cast<std::size_t>(Bytes.size()))
-    return true;
-  if (OutErrno == 0) OutErrno = errno;
-  return false;
+void WriteOut(QByteArrayView Bytes) {
+  if (Bytes.isEmpty()) return;
+  if (std::fwrite(Bytes.data(), 1, Bytes.size(), stdout) !=
+          static_cast<std::size_t>(Bytes.size()) &&
+      OutErrno == 0)
+    OutErrno = errno;
 }
 
-void Complain(const QString& Message) {
-  std::fputs(QStringLiteral("vdmitems-tool: %1\n").arg(Message).toUtf8().constData(), stderr);
-}
+void WriteErr(const QString& Text) { std::fputs(Text.toUtf8().constData(), stderr); }
+
+void Tell(const QString& Message) { WriteErr(QStringLiteral("vdmitems-tool: %1\n").arg(Message)); }
+
+void Complain(const QString& Message) { Tell(Message); }
 
 void ComplainAbout(const QString& Name, const QString& Message) {
   Complain(Name + QStringLiteral(": ") + WithFinalPeriod(Message));
 }
 
-int Finish(int Status) {
+int CheckedOutput(int Status) {
   if (std::fflush(stdout) != 0 && OutErrno == 0) OutErrno = errno;
   if (OutErrno == 0 && !std::ferror(stdout)) return Status;
   ComplainAbout(QStringLiteral("standard output"),

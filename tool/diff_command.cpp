@@ -6,11 +6,9 @@
 
 int DiffCommand(const TCommandLine& Line) {
   TItemTable Old{}, New{};
-  if (!LoadItems(Line.Files[0], Old) || !LoadItems(Line.Files[1], New)) return ExitStatus::Failure;
+  LoadItems(Line.Files[0], Old);
+  LoadItems(Line.Files[1], New);
   const std::vector<TSlotChange> Changes = BaseDiff(Old, New);
-  QString Text;
-  for (const TSlotChange& Change : Changes)
-    for (const QString& Shown : ChangeLines(Change)) Text += Shown + u'\n';
-  WriteOut(Text.toUtf8());
-  return Finish(Changes.empty() ? ExitStatus::Success : ExitStatus::Refused);
+  WriteOut(ChangesText(Changes).toUtf8());
+  return Changes.empty() ? ExitStatus::Success : ExitStatus::Refused;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "item_text/translations.h"
 #include "tool/commands.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication Application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("vdmitems-tool"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+  const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems"));
   // The arguments as the system gives them: Qt's decoded ones would lose the bytes of a file
   // name that is not valid text.
   return RunTool(std::vector<std::string>(argv, argv + argc));

@@ -1,29 +1,46 @@
-#include <cstdio>
-
+#include "item_text/shown_text.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"
+#include "tool/file_failure.h"
 
-int RunTool(const std::vector<std::string>& Arguments) {
-  const TParsedCommandLine Parsed = ParseCommandLine(Arguments);
-  if (!Parsed.Line) {
-    WriteOut(Parsed.Answer.Out.toUtf8());
-    std::fputs(Parsed.Answer.Err.toUtf8().constData(), stderr);
-    return Finish(Parsed.Answer.Status);
-  }
-  switch (Parsed.Line->Command) {
+namespace {
+
+int RunCommand(const TCommandLine& Line) {
+  switch (Line.Command) {
     case TCommand::List:
-      return ListCommand(*Parsed.Line);
+      return ListCommand(Line);
     case TCommand::Check:
-      return CheckCommand(*Parsed.Line);
+      return CheckCommand(Line);
     case TCommand::Export:
-      return ExportCommand(*Parsed.Line);
+      return ExportCommand(Line);
     case TCommand::Import:
-      return ImportCommand(*Parsed.Line);
+      return ImportCommand(Line);
     case TCommand::Diff:
-      return DiffCommand(*Parsed.Line);
+      return DiffCommand(Line);
     case TCommand::Merge:
-      return MergeCommand(*Parsed.Line);
+      return MergeCommand(Line);
   }
   return ExitStatus::Failure;
+}
+
+int Run(const TParsedCommandLine& Parsed) {
+  if (!Parsed.Line) {
+    WriteOut(Parsed.Answer.Out.toUtf8());
+    WriteErr(Parsed.Answer.Err);
+    return Parsed.Answer.Status;
+  }
+  try {
+    return RunCommand(*Parsed.Line);
+  } catch (const EFileFailure& Failure) {
+    ComplainAbout(VisibleBytes(Failure.File), QString::fromStdString(Failure.what()));
+    return ExitStatus::Failure;
+  }
+}
+
+}  // namespace
+
+// As git's run_builtin: whichever command ran, standard output is checked once, at the end.
+int RunTool(const std::vector<std::string>& Arguments) {
+  return CheckedOutput(Run(ParseCommandLine(Arguments)));
 }

@@ -16,6 +16,7 @@
 #include "ui/flat_style.h"
 #include "ui/limited_edit.h"
 #include "ui/list_accessible.h"
+#include "ui/named_fonts.h"
 #include "ui/question_box.h"
 #include "ui/str_to_int.h"
 
@@ -27,20 +28,6 @@ constexpr int DesignedTextHeight = 13;
 constexpr int DesignedEntryHeight = 16;  // of the three choice lists
 // An open list shows at most this many entries and scrolls through the rest.
 constexpr int VisibleEntries = 8;
-
-QFont WindowFont() {
-  // As high as the classic 8-point dialog font (13 pixels at 96 dots per inch) and narrow enough
-  // for every caption in the designed layout; any sans font stands in where it is missing.
-  QFont Font(QStringLiteral("DejaVu Sans Condensed"), 8);
-  Font.setStyleHint(QFont::SansSerif);
-  return Font;
-}
-
-QFont FixedFont() {
-  QFont Font(QStringLiteral("Monospace"), 8);
-  Font.setStyleHint(QFont::TypeWriter);
-  return Font;
-}
 
 // A control of the form, named as the form designer names it; Arguments go in front of
 // the parent. A control with a caption is known to assistive tools by that caption.
@@ -156,7 +143,7 @@ void TForm1::CreateControls() {
       MakeEdit(this, "EName", QStringLiteral("Название предмета"), 30, QStringLiteral("Item Name"));
   ECry = MakeEdit(this, "ECry", QStringLiteral("Cry"), 4, QStringLiteral("1500"));
   EPrice = MakeEdit(this, "EPrice", QStringLiteral("Цена"), 10, QStringLiteral("2215248"));
-  for (QLineEdit* Edit : {EName, ECry, EPrice}) Edit->setFont(FixedFont());
+  for (QLineEdit* Edit : {EName, ECry, EPrice}) Edit->setFont(EditFont());
 
   BAddItem = MakeButton(this, "BAddItem", QStringLiteral("Добавить в массив"));
   Button1 = MakeButton(this, "Button1", QStringLiteral("Вывести"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "item_text/final_period.h"
+#include "ui/named_fonts.h"
 
 std::function<void(const QString& Text)> ErrorBoxHook;
 
@@ -12,6 +13,9 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& Text) {
   Box->setWindowModality(Qt::ApplicationModal);
   // The main window stays above ordinary windows; the box must not end up beneath it.
   Box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A window of its own takes the application's font, not the main window's; named here, the
+  // box is the same in every program that shows it.
+  Box->setFont(ApplicationFont());
   return Box;
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "ui/named_fonts.h"
+
 std::function<int(const QString& Text, const QStringList& Captions)> QuestionBoxHook;
 
 namespace {
@@ -18,6 +20,9 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(const QString& Text, const QList<TA
   Box->setWindowModality(Qt::ApplicationModal);
   // The main window stays above ordinary windows; the box must not end up beneath it.
   Box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A window of its own takes the application's font, not the main window's; named here, the
+  // box is the same in every program that shows it.
+  Box->setFont(ApplicationFont());
   for (qsizetype At = 0; At < Answers.size(); ++At) {
     QPushButton* Button = Box->addButton(Answers[At].Caption, Answers[At].Role);
     Button->setProperty(AnswerProperty, static_cast<int>(At));

@@ -1,4 +1,4 @@
-// The xlsx library linked in, for the tests and fuzz targets that call the tool's code in
+// The xlsx library linked in, for the tests and fuzz targets that call the formats' code in
 // their own process.
 #include "item_formats/xlsx_library.h"
 #include "item_formats/xlsx/xlsx_reader.h"

@@ -1,3 +1,7 @@
+// item_formats/xlsx/: the workbook reader and writer, built into the module a program loads
+// only for a workbook (item_formats/xlsx_library.h). libzip, libxlsxwriter and Qt Core, over
+// item_formats; only that module, the tests and the fuzz targets link it.
+//
 // The cells of an Excel workbook's first sheet (.xlsx, Office Open XML), read with libzip and
 // Qt's QXmlStreamReader.
 //

@@ -23,7 +23,7 @@ constexpr char ItemsSheet[] = "Items";
 class TScratchFile {
  public:
   TScratchFile() {
-    Name_ = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vdmitems-tool-XXXXXX.xlsx"))
+    Name_ = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vdmitems-XXXXXX.xlsx"))
                 .toStdString();
     Fd_ = ::mkstemps(Name_.data(), 5);
   }

@@ -30,10 +30,29 @@ chmod +x "$program" "$work/bin/vdmitems"
 # Runs the launcher with the environment given as NAME=VALUE words (and -u NAME to unset);
 # leaves its output, errors and status in out, err and status.
 run() {
+  run_with --menu "$@"
+}
+
+# The same with other arguments: ARGUMENTS is split into words.
+# Usage: run_with ARGUMENTS [NAME=VALUE...]
+run_with() {
+  arguments=$1
+  shift
   set +e
-  env -i PATH="$PATH" "$@" "$work/bin/vdmitems" --menu >"$work/out" 2>"$work/err"
+  # shellcheck disable=SC2086 # split on purpose
+  env -i PATH="$PATH" "$@" "$work/bin/vdmitems" $arguments >"$work/out" 2>"$work/err"
   status=$?
   set -e
+}
+
+# Usage: expect_errors WHAT STATUS LINE...: exactly these lines on standard error.
+expect_errors() {
+  what=$1 expected_status=$2
+  shift 2
+  printf '%s\n' "$@" >"$work/expected"
+  if [ "$status" -ne "$expected_status" ] || ! cmp -s "$work/expected" "$work/err"; then
+    fail "$what: status $status, errors: $(cat "$work/err")"
+  fi
 }
 
 expect_refusal() {  # what, expected words in the one line
@@ -85,6 +104,63 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   echo "skipped: a folder of another user needs root to make"
 fi
+
+# The messages in Russian when the locale says so.
+ru=LANG=ru_RU.UTF-8
+run HOME= "$ru"
+expect_errors "HOME empty, in Russian" 1 \
+  "vdmitems: переменная HOME не задана, поэтому личной папки для базы нет"
+run HOME="$home" XDG_DATA_HOME="$work/a-file" "$ru"
+expect_errors "XDG_DATA_HOME a file, in Russian" 1 \
+  "vdmitems: $work/a-file — не папка, поэтому хранить базу там нельзя"
+run_with --bogus HOME="$home" "$ru"
+expect_errors "an unknown option, in Russian" 2 "vdmitems: неизвестный параметр «--bogus»" \
+  "По команде «vdmitems --help» можно получить дополнительную информацию."
+run_with "one two" HOME="$home" "$ru"
+expect_errors "two folders, in Russian" 2 "vdmitems: можно указать не более одной ПАПКИ" \
+  "По команде «vdmitems --help» можно получить дополнительную информацию."
+run_with "/nonexistent/folder" HOME="$home" "$ru"
+expect_errors "a missing folder, in Russian" 1 \
+  "vdmitems: не удалось открыть папку /nonexistent/folder"
+run_with --help "$ru"
+if [ "$status" -ne 0 ] || [ "$(head -n 1 "$work/out")" != "Использование: vdmitems [--menu] [ПАПКА]" ]; then
+  fail "help in Russian: status $status, $(head -n 1 "$work/out")"
+fi
+if [ "$(id -u)" -eq 0 ]; then
+  run HOME="$home" XDG_DATA_HOME="$other" "$ru"
+  expect_errors "another user's folder, in Russian" 1 \
+    "vdmitems: $other/vdmitems принадлежит другому пользователю и не будет использована"
+fi
+# The English ones, exactly.
+run_with --bogus HOME="$home"
+expect_errors "an unknown option" 2 "vdmitems: unknown option '--bogus'" \
+  "Try 'vdmitems --help' for more information."
+
+# Which language, by gettext's rule: the first line an unknown option brings.
+while read -r expected environment; do
+  # shellcheck disable=SC2086 # the environment's words
+  run_with --bogus $environment
+  case $(head -n 1 "$work/err") in
+    *"неизвестный параметр"*) language=ru ;;
+    *"unknown option"*) language=en ;;
+    *) language="none: $(cat "$work/err")" ;;
+  esac
+  [ "$language" = "$expected" ] || fail "$environment: $language, not $expected"
+done <<'CASES'
+ru LANG=ru_UA.UTF-8
+en LANG=en_US.UTF-8
+en LANG=rue_UA
+ru LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8
+en LC_ALL=en_US.UTF-8 LANG=ru_RU.UTF-8
+en LC_ALL=C LANG=ru_RU.UTF-8
+en LANGUAGE=ru LC_ALL=C LANG=ru_RU.UTF-8
+en LANGUAGE=ru LC_ALL=POSIX
+en LANGUAGE=ru
+ru LANGUAGE=ru LC_ALL=C.UTF-8
+ru LANGUAGE=de:ru LANG=en_US.UTF-8
+en LANGUAGE=en:ru LANG=ru_RU.UTF-8
+en LANGUAGE=de LANG=ru_RU.UTF-8
+CASES
 
 [ "$failures" -eq 0 ] || exit 1
 echo "launcher: all cases passed"
