@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "table/per_user_base.h"
+#include "table/table_application.h"
 #include "table/table_command_line.h"
 #include "table/table_window.h"
 
@@ -17,9 +18,7 @@ int main(int argc, char* argv[]) {
   };
   if (const auto Answer = AnswerAtOnce({argv, argv + argc})) return Finish(*Answer);
   QApplication Application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("vdmitems"));
-  QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
-  QApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+  PrepareTableApplication();
   const TTableCommandLine Line = ParseTableCommandLine({argv, argv + argc});
   if (Line.ExitStatus) return Finish(Line);
   std::string Problem;

@@ -25,6 +25,7 @@
 #include "table/item_proxy_model.h"
 #include "table/item_table_model.h"
 #include "table/item_table_view.h"
+#include "table/table_application.h"
 #include "table/table_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/record_builder.h"
@@ -212,11 +213,6 @@ inline void PrepareEnvironment() {
   static TTempFolder Home;
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Home / "config"));
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Home / "data"));
-}
-
-inline void NameApplication() {
-  QApplication::setOrganizationName(QStringLiteral("vdmitems"));
-  QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
 }
 
 }  // namespace table_test
