@@ -1,62 +1,66 @@
 #include "table/per_user_base.h"
 
 #include <sys/stat.h>
-
-#include <QCoreApplication>
-#include <QFile>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+
+#include "item_base/posix_file.h"
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("PerUserBase", Text); }
-
-QString Shown(const QByteArray& Path) { return QFile::decodeName(Path); }
-
-// Refuses a folder of someone else's and makes one of the user's own private. Nothing there
-// yet is no problem: it is made private below.
-void MakePrivate(const QByteArray& Folder) {
-  struct stat Seen;
-  if (::stat(Folder.constData(), &Seen) != 0 || !S_ISDIR(Seen.st_mode)) return;
-  if (Seen.st_uid != ::geteuid())
-    throw EPerUserBaseError(
-        Tr("%1 belongs to another user; refusing to use it").arg(Shown(Folder)));
-  if ((Seen.st_mode & (S_IWGRP | S_IWOTH)) != 0 && ::chmod(Folder.constData(), 0700) != 0)
-    throw EPerUserBaseError(Tr("cannot make the base in %1").arg(Shown(Folder)));
+bool IsFolder(const std::string& Path) {
+  struct stat Info {};
+  return ::stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 }
 
-// mkdir -p with mode 0700 for every folder it makes.
-bool MakeFolders(const QByteArray& Folder) {
-  for (qsizetype Slash = Folder.indexOf('/', 1);; Slash = Folder.indexOf('/', Slash + 1)) {
-    const QByteArray Part = Slash < 0 ? Folder : Folder.left(Slash);
-    struct stat Seen;
-    if (::mkdir(Part.constData(), 0700) != 0 &&
-        (errno != EEXIST || ::stat(Part.constData(), &Seen) != 0 || !S_ISDIR(Seen.st_mode)))
-      return false;
-    if (Slash < 0) return true;
-  }
+// Refuses an existing folder of someone else's and makes one of the user's own private, so that
+// nobody else can swap its data/ for theirs. A folder not there yet is made private below.
+std::string MakePrivate(const std::string& Folder) {
+  struct stat Info {};
+  if (::stat(Folder.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return {};
+  if (Info.st_uid != ::geteuid()) return Folder + " belongs to another user; refusing to use it";
+  if ((Info.st_mode & 022) != 0 && ::chmod(Folder.c_str(), 0700) != 0)
+    return "cannot make " + Folder + " private";
+  return {};
 }
 
 }  // namespace
 
-EPerUserBaseError::EPerUserBaseError(const QString& Text)
-    : std::runtime_error(Text.toStdString()), Message(Text) {}
-
-QString PreparePerUserBase(const QByteArray& DataHome, const QByteArray& Home) {
-  QByteArray Data = DataHome;
-  if (!Data.startsWith('/')) {
-    if (Home.isEmpty())
-      throw EPerUserBaseError(Tr("HOME is not set, so there is no per-user folder for the base"));
-    Data = Home + "/.local/share";
+std::string PerUserItemsFile() {
+  const char* DataHome = std::getenv("XDG_DATA_HOME");
+  std::string Folder;
+  if (DataHome && DataHome[0] == '/') {
+    Folder = DataHome;
+  } else {
+    const char* Home = std::getenv("HOME");
+    if (!Home || !*Home) return {};
+    Folder = std::string(Home) + "/.local/share";
   }
-  struct stat Seen;
-  if (::stat(Data.constData(), &Seen) == 0 && !S_ISDIR(Seen.st_mode))
-    throw EPerUserBaseError(
-        Tr("%1 is not a folder, so the base cannot be kept there").arg(Shown(Data)));
-  const QByteArray Folder = Data + "/vdmitems";
-  MakePrivate(Folder);
-  MakePrivate(Folder + "/data");
-  if (!MakeFolders(Folder + "/data"))
-    throw EPerUserBaseError(Tr("cannot make the base in %1").arg(Shown(Folder)));
-  return Shown(Folder + "/data/vdmitems.dat");
+  return Folder + "/vdmitems/data/vdmitems.dat";
+}
+
+std::string MakePerUserFolders(const std::string& ItemsFile) {
+  const std::string Data = FolderOf(ItemsFile), Base = FolderOf(Data), DataHome = FolderOf(Base);
+  struct stat Info {};
+  if (::stat(DataHome.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode))
+    return DataHome + " is not a folder, so the base cannot be kept there";
+  for (const std::string& Folder : {Base, Data})
+    if (std::string Problem = MakePrivate(Folder); !Problem.empty()) return Problem;
+  // As the launcher makes them (mkdir -p under umask 077): every missing folder private.
+  for (std::size_t End = Data.find('/', 1);; End = Data.find('/', End + 1)) {
+    const std::string Folder = Data.substr(0, End);
+    if (::mkdir(Folder.c_str(), 0700) != 0 && (errno != EEXIST || !IsFolder(Folder)))
+      return "cannot make the base in " + Base;
+    if (End == std::string::npos) break;
+  }
+  return {};
+}
+
+std::string PreparePerUserBase(std::string& Problem) {
+  const std::string FileName = PerUserItemsFile();
+  Problem = FileName.empty() ? "HOME is not set, so there is no per-user folder for the base"
+                             : MakePerUserFolders(FileName);
+  return Problem.empty() ? FileName : std::string();
 }

@@ -1,23 +1,19 @@
-// The user's own base, the one the menu entries open: data/vdmitems.dat in
-// $XDG_DATA_HOME/vdmitems (~/.local/share/vdmitems), kept private to the user by the same
-// rules as the designed window's launcher (desktop/vdmitems.sh.in).
+// The base of the user's own, where the designed window's menu entry keeps it:
+// $XDG_DATA_HOME/vdmitems/data/vdmitems.dat, or ~/.local/share/vdmitems/data/vdmitems.dat
+// when XDG_DATA_HOME is not an absolute path. Its folders follow the launcher's rules
+// (desktop/vdmitems.sh.in), with its words.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <string>
 
-#include <stdexcept>
+// Empty when there is no HOME to find it by.
+std::string PerUserItemsFile();
 
-// There is no place for the user's own base; the message says why in one line.
-class EPerUserBaseError : public std::runtime_error {
- public:
-  explicit EPerUserBaseError(const QString& Message);
-  QString Message;
-};
+// Makes the file's folders when they are missing, private to the user (0700), and makes an
+// existing one of the user's own that others may write to private; one of another user's is
+// refused before anything in it is touched, and the file itself is left for the first save.
+// Empty when the folders are ready, else why not.
+std::string MakePerUserFolders(const std::string& ItemsFile);
 
-// Makes the base's folders, readable by the user alone, and returns the items file's name;
-// the file itself is neither made nor required. A folder of the user's own that others may
-// write to is made private first, so that nobody else can swap its data/ for theirs; one of
-// another user's is refused and left as it is. DataHome and Home are the environment's
-// XDG_DATA_HOME and HOME, as bytes; a relative DataHome counts as unset.
-QString PreparePerUserBase(const QByteArray& DataHome, const QByteArray& Home);
+// The per-user items file with its folders made; empty, with Problem set, when there is none.
+std::string PreparePerUserBase(std::string& Problem);

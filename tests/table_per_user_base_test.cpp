@@ -1,11 +1,13 @@
-// The user's own base that vdmitems-table --menu opens: where it lies, the folders made and
+// The user's own base that vdmitems-table --per-user opens: where it lies, the folders made and
 // made private, and the refusals, with the launcher's words, on real folders.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "table/per_user_base.h"
@@ -23,14 +25,33 @@ int ModeOf(const std::string& Path) {
   return ::stat(Path.c_str(), &Seen) == 0 ? int(Seen.st_mode & 07777) : -1;
 }
 
-// The message of the refusal, or the items file's name.
-std::string Prepare(const std::string& DataHome, const std::string& Home) {
-  try {
-    return PreparePerUserBase(QByteArray::fromStdString(DataHome), QByteArray::fromStdString(Home))
-        .toStdString();
-  } catch (const EPerUserBaseError& Error) {
-    return "refused: " + Error.Message.toStdString();
+// Sets an environment variable for as long as it lives.
+class TEnvironment {
+ public:
+  TEnvironment(const char* Name, const std::string& Value) : Name_(Name) {
+    if (const char* Old = std::getenv(Name)) Old_ = Old;
+    ::setenv(Name, Value.c_str(), 1);
   }
+  TEnvironment(const TEnvironment&) = delete;
+  TEnvironment& operator=(const TEnvironment&) = delete;
+  ~TEnvironment() {
+    if (Old_)
+      ::setenv(Name_, Old_->c_str(), 1);
+    else
+      ::unsetenv(Name_);
+  }
+
+ private:
+  const char* Name_;
+  std::optional<std::string> Old_;
+};
+
+// The items file's name, or the refusal's words.
+std::string Prepare(const std::string& DataHome, const std::string& Home) {
+  const TEnvironment Data("XDG_DATA_HOME", DataHome), HomeFolder("HOME", Home);
+  std::string Problem;
+  const std::string FileName = PreparePerUserBase(Problem);
+  return Problem.empty() ? FileName : "refused: " + Problem;
 }
 
 TEST(PerUserBase, FirstStartMakesPrivateFoldersButNoItemsFile) {

@@ -1,0 +1,32 @@
+#include <QApplication>
+
+#include <csignal>
+#include <cstdio>
+
+#include "table/per_user_base.h"
+#include "table/table_command_line.h"
+#include "table/table_window.h"
+
+int main(int argc, char* argv[]) {
+  // Past a file-size limit a write then fails (EFBIG, "Disk full") instead of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const auto Finish = [](const TTableCommandLine& Line) {
+    std::fputs(Line.Output.c_str(), stdout);
+    std::fputs(Line.Errors.c_str(), stderr);
+    return *Line.ExitStatus;
+  };
+  if (const auto Answer = AnswerAtOnce({argv, argv + argc})) return Finish(*Answer);
+  QApplication Application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("vdmitems"));
+  QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
+  QApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+  const TTableCommandLine Line = ParseTableCommandLine({argv, argv + argc});
+  if (Line.ExitStatus) return Finish(Line);
+  std::string Problem;
+  const std::string FileName = Line.PerUser ? PreparePerUserBase(Problem) : Line.FileName;
+  if (!Problem.empty())
+    return Finish({.ExitStatus = 1, .Output = {}, .Errors = "vdmitems-table: " + Problem + "\n"});
+  TTableWindow Window(FileName);
+  Window.show();
+  return QApplication::exec();
+}
