@@ -203,7 +203,7 @@ fi
 exec_line=$(sed -n 's/^Exec=//p' "$prefix$desktop_file")
 expect "the desktop entry's Exec line" "$exec_line" "vdmitems --menu %f"
 table_exec_line=$(sed -n 's/^Exec=//p' "$prefix$table_desktop_file")
-expect "the table's desktop entry's Exec line" "$table_exec_line" "vdmitems-table --menu %f"
+expect "the table's desktop entry's Exec line" "$table_exec_line" "vdmitems-table --per-user"
 
 # --- A new user on a display, in what looks like a Wayland session with XWayland -------------
 
