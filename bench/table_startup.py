@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Times the table window's start with a full base against its floor, on a private Xvfb.
 
-    table_startup.py TABLE FLOOR WINDOW_START [--pairs N] [--size WIDTHxHEIGHT]
+    table_startup.py TABLE FLOOR WINDOW_START [--pairs N]
 
 TABLE is vdmitems-table, FLOOR bench/table_floor (a bare QMainWindow with a QTableView over a
 plain model of the same 1001 x 7 texts), WINDOW_START bench/window_start, which times a
 program from its start to the MapNotify of its window and reads its peak memory (VmHWM) once
 it has settled, then ends it by its id. Both open the same full base of 1001 items; the floor
-is shown at the table window's first size (--size, default 900x600). They run alternately, N
-pairs after one warm-up pair, so that noise on the machine falls on both; the figures to
-watch are the medians of the pairwise ratios table/floor (goal: 1.15 at most for both).
+is shown at the size that the table window took in the warm-up pair, its first size. They run
+alternately, N pairs after one warm-up pair, so that noise on the machine falls on both; the
+figures to watch are the medians of the pairwise ratios table/floor (goal: 1.15 at most for
+both).
 """
 import argparse
 import os
@@ -64,7 +65,7 @@ def run(window_start, command, folder, env):
     if done.returncode != 0:
         sys.exit(f"table_startup: {' '.join(command)}: {done.stderr.strip()}")
     figures = dict(word.split("=") for word in done.stdout.split())
-    return float(figures["mapped_ms"]), int(figures["peak_kb"])
+    return float(figures["mapped_ms"]), int(figures["peak_kb"]), figures["size"]
 
 
 def main():
@@ -73,7 +74,6 @@ def main():
     parser.add_argument("floor")
     parser.add_argument("window_start")
     parser.add_argument("--pairs", type=int, default=30)
-    parser.add_argument("--size", default="900x600")
     args = parser.parse_args()
     table, floor, window_start = map(os.path.realpath, (args.table, args.floor, args.window_start))
 
@@ -90,13 +90,15 @@ def main():
                "XDG_CACHE_HOME": os.path.join(folder, "cache"),
                "XDG_RUNTIME_DIR": os.path.join(folder, "runtime")}
         os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+        # The warm-up pair: the table first, to learn its size.
+        size = run(window_start, [table], folder, env)[2]
+        run(window_start, [floor, "--size", size], folder, env)
         pairs = []
-        for _ in range(args.pairs + 1):
-            pairs.append((run(window_start, [floor, "--size", args.size], folder, env),
+        for _ in range(args.pairs):
+            pairs.append((run(window_start, [floor, "--size", size], folder, env),
                           run(window_start, [table], folder, env)))
-        pairs = pairs[1:]  # the warm-up pair
 
-    print(f"{args.pairs} pairs, a full base of 1001 items; medians; "
+    print(f"{args.pairs} pairs, a full base of 1001 items, windows of {size}; medians; "
           f"ratio: median of the pairwise ratios table/floor")
     print(f"{'':<22} {'floor':>9} {'table':>9} {'ratio':>6}")
     worst = 0.0

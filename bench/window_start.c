@@ -5,8 +5,9 @@
 //
 // A window counts when its _NET_WM_PID is the started process (Qt sets it). SETTLE_MS after
 // the map (default 500), so that the first paint is in, the process's VmHWM is read; then it is
-// ended by its id (SIGTERM, SIGKILL after 2 s). Prints one line: mapped_ms=M peak_kb=K, or
-// exits 1 with a message when no window was mapped within TIMEOUT_S (default 30).
+// ended by its id (SIGTERM, SIGKILL after 2 s). Prints one line: mapped_ms=M peak_kb=K
+// size=WIDTHxHEIGHT (the window's), or exits 1 with a message when no window was mapped within
+// TIMEOUT_S (default 30).
 #define _GNU_SOURCE
 
 #include <X11/Xatom.h>
@@ -111,14 +112,17 @@ int main(int argc, char** argv) {
   }
 
   double MappedMs = -1;
+  Window Mapped = 0;
   const double Deadline = Start + TimeoutS * 1e3;
   while (MappedMs < 0 && NowMs() < Deadline) {
     while (MappedMs < 0 && XPending(X)) {
       XEvent Event;
       XNextEvent(X, &Event);
       if (Event.type == MapNotify && Event.xmap.event == Root && !Event.xmap.override_redirect &&
-          WindowPid(X, Event.xmap.window, NetWmPid) == Child)
+          WindowPid(X, Event.xmap.window, NetWmPid) == Child) {
         MappedMs = NowMs() - Start;
+        Mapped = Event.xmap.window;
+      }
     }
     if (MappedMs >= 0) break;
     if (Ended(Child)) {
@@ -137,8 +141,10 @@ int main(int argc, char** argv) {
   }
   poll(NULL, 0, (int)SettleMs);
   const long Peak = PeakKb(Child);
+  XWindowAttributes Shown = {0};
+  XGetWindowAttributes(X, Mapped, &Shown);
   End(Child);
   XCloseDisplay(X);
-  printf("mapped_ms=%.2f peak_kb=%ld\n", MappedMs, Peak);
+  printf("mapped_ms=%.2f peak_kb=%ld size=%dx%d\n", MappedMs, Peak, Shown.width, Shown.height);
   return 0;
 }
