@@ -32,7 +32,7 @@ box_title='Vardelmo ~ Items Base'
 desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.desktop
 table_desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.Table.desktop
 # The table window's title names its file; the program's name follows.
-table_title='vdmitems\.dat — .*'
+table_title='.*/vdmitems\.dat — .*'
 
 installed=()  # what the installation added, purged on the way out
 
