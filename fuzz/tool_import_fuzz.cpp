@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tool/csv_format.h"
-#include "tool/json_format.h"
+#include "item_formats/csv_format.h"
+#include "item_formats/json_format.h"
 
 namespace {
 

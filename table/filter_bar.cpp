@@ -11,6 +11,7 @@
 #include <QWidgetAction>
 
 #include "item_text/item_lists.h"
+#include "table/item_delegate.h"
 
 namespace {
 
@@ -202,6 +203,8 @@ void TFilterBar::SetProblem(int Column, const QString& Problem) {
 }
 
 bool TFilterBar::eventFilter(QObject* Object, QEvent* Event) {
+  if (auto* Line = qobject_cast<QLineEdit*>(Object); Line && TakesLineKeys(Line, Event))
+    return true;
   if (Event->type() != QEvent::KeyPress) return QWidget::eventFilter(Object, Event);
   const int Key = static_cast<QKeyEvent*>(Event)->key();
   if (auto* Line = qobject_cast<QLineEdit*>(Object)) {

@@ -17,6 +17,23 @@ QString ColumnTitle(const QModelIndex& Index) {
 
 }  // namespace
 
+bool TakesLineKeys(QLineEdit* Line, QEvent* Event) {
+  if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress) return false;
+  auto* Key = static_cast<QKeyEvent*>(Event);
+  const bool DeleteNext = Key->key() == Qt::Key_D && Key->modifiers() == Qt::ControlModifier;
+  const bool Redo = Key->key() == Qt::Key_Y && Key->modifiers() == Qt::ControlModifier;
+  if (!DeleteNext && !Redo) return false;
+  if (Event->type() == QEvent::ShortcutOverride) {
+    Key->accept();  // the line's own, not the window's Clone or Redo
+    return false;
+  }
+  if (DeleteNext)
+    Line->del();
+  else
+    Line->redo();
+  return true;
+}
+
 QWidget* TItemDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem&,
                                      const QModelIndex& Index) const {
   const int Column = Index.column();
@@ -25,11 +42,6 @@ QWidget* TItemDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem
   if (const QStringList* List = ListOfColumn(Column)) {
     auto* Choice = new QComboBox(Parent);
     Choice->addItems(*List);
-    // A choice from the open list is the edit: taken at once, as a click in a menu is.
-    connect(Choice, &QComboBox::activated, this, [this, Choice] {
-      emit const_cast<TItemDelegate*>(this)->commitData(Choice);
-      emit const_cast<TItemDelegate*>(this)->closeEditor(Choice);
-    });
     Editor = Choice;
   } else {
     auto* Line = new QLineEdit(Parent);
@@ -124,6 +136,7 @@ bool TItemDelegate::LeavesNewItemUnnamed(QWidget* Editor) const {
 
 bool TItemDelegate::eventFilter(QObject* Object, QEvent* Event) {
   auto* Line = qobject_cast<QLineEdit*>(Object);
+  if (Line && TakesLineKeys(Line, Event)) return true;
   if (Line && Event->type() == QEvent::KeyPress) {
     const auto* Key = static_cast<QKeyEvent*>(Event);
     const bool Enter = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;

@@ -7,6 +7,13 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
+// Gives a line the keys a line editor keeps on every platform, as X11's bindings give them:
+// Ctrl+D deletes the next character and Ctrl+Y redoes, where the window would clone and redo.
+// True when it handled the event.
+bool TakesLineKeys(QLineEdit* Line, QEvent* Event);
+
 class TItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
 

@@ -6,8 +6,8 @@
 
 #include "item_text/listing.h"
 #include "tests/tool/tables.h"
-#include "tool/csv_format.h"
-#include "tool/csv_reader.h"
+#include "item_formats/csv_format.h"
+#include "item_formats/csv_reader.h"
 
 namespace tool_test {
 namespace {

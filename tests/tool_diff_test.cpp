@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tool/tables.h"
-#include "tool/base_diff.h"
+#include "item_changes/base_diff.h"
 
 namespace tool_test {
 namespace {

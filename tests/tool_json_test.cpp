@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "tests/tool/tables.h"
-#include "tool/json_format.h"
+#include "item_formats/json_format.h"
 
 namespace tool_test {
 namespace {

@@ -10,9 +10,9 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tool/tool_runner.h"
 #include "tests/tool/zip_builder.h"
-#include "tool/csv_format.h"
-#include "tool/csv_text.h"
-#include "tool/xlsx_format.h"
+#include "item_formats/csv_format.h"
+#include "item_formats/csv_text.h"
+#include "item_formats/xlsx_format.h"
 
 namespace tool_test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "tests/tool/tables.h"
 #include "tests/tool/zip_builder.h"
-#include "tool/xlsx_reader.h"
-#include "tool/xlsx_writer.h"
+#include "item_formats/xlsx/xlsx_reader.h"
+#include "item_formats/xlsx/xlsx_writer.h"
 
 namespace tool_test {
 namespace {

@@ -1,9 +1,9 @@
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"
-#include "tool/file_problems.h"
+#include "item_text/file_problems.h"
 #include "tool/load_items.h"
-#include "tool/shown_text.h"
+#include "item_text/shown_text.h"
 
 int CheckCommand(const TCommandLine& Line) {
   TItemTable Table{};

@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "tool/exit_status.h"
-#include "tool/list_entries.h"
-#include "tool/shown_text.h"
+#include "item_text/list_entries.h"
+#include "item_text/shown_text.h"
 
 namespace {
 

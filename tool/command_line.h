@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tool/csv_text.h"
-#include "tool/import_plan.h"
+#include "item_formats/csv_text.h"
+#include "item_changes/import_plan.h"
 
 enum class TCommand { List, Check, Export, Import, Diff, Merge };
 enum class TFormat { Csv, Json, Xlsx };

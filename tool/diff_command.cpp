@@ -1,4 +1,4 @@
-#include "tool/base_diff.h"
+#include "item_changes/base_diff.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"

@@ -7,12 +7,12 @@
 #include "item_base/posix_file.h"
 #include "tool/commands.h"
 #include "tool/console.h"
-#include "tool/csv_format.h"
+#include "item_formats/csv_format.h"
 #include "tool/exit_status.h"
-#include "tool/json_format.h"
+#include "item_formats/json_format.h"
 #include "tool/load_items.h"
-#include "tool/shown_text.h"
-#include "tool/xlsx_library.h"
+#include "item_text/shown_text.h"
+#include "item_formats/xlsx_library.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include "item_base/in_out_error.h"
 #include "item_base/items_file.h"
 #include "item_base/posix_file.h"
-#include "tool/base_diff.h"
+#include "item_changes/base_diff.h"
 #include "tool/commands.h"
 #include "tool/console.h"
-#include "tool/csv_format.h"
+#include "item_formats/csv_format.h"
 #include "tool/exit_status.h"
-#include "tool/import_plan.h"
-#include "tool/json_format.h"
-#include "tool/shown_text.h"
-#include "tool/xlsx_format.h"
-#include "tool/xlsx_library.h"
+#include "item_changes/import_plan.h"
+#include "item_formats/json_format.h"
+#include "item_text/shown_text.h"
+#include "item_formats/xlsx_format.h"
+#include "item_formats/xlsx_library.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ int ImportCommand(const TCommandLine& Line) {
   }
 
   TImport Import = ImportInput(Line, Format, Input, InputName);
-  ComplainOfProblems(Import.Errors);
+  for (const QString& Problem : Import.Errors.Shown()) Complain(Problem);
   if (!Import.Accepted()) {
     const qsizetype Count = Import.Errors.Count();
     Complain(QStringLiteral("%1 not saved: the input has %2 error%3")

@@ -4,7 +4,7 @@
 
 #include "item_base/items_file.h"
 #include "tool/console.h"
-#include "tool/shown_text.h"
+#include "item_text/shown_text.h"
 
 std::optional<std::uint64_t> LoadItems(const std::string& File, TItemTable& Table) {
   try {

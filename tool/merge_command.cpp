@@ -2,13 +2,13 @@
 #include <exception>
 
 #include "item_base/items_file.h"
-#include "tool/base_diff.h"
+#include "item_changes/base_diff.h"
 #include "tool/commands.h"
 #include "tool/console.h"
 #include "tool/exit_status.h"
-#include "tool/item_fields.h"
+#include "item_formats/item_fields.h"
 #include "tool/load_items.h"
-#include "tool/shown_text.h"
+#include "item_text/shown_text.h"
 
 namespace {
 

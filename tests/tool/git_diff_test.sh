@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's version-control recipe, for real: a base kept in git with the tool's export as
+# The version-control recipe of docs/git.md, for real: a base kept in git with the tool's export as
 # its diff text; one price changed with the tool must show as exactly that one changed row.
 #
 # Usage: git_diff_test.sh VDMITEMS_TOOL
@@ -14,7 +14,7 @@ printf 'slot,class,name,grade,cry,price,trade\n0,Sword,Меч,S-Grade,1500,22152
   sed 's/Ring/Jewellery/' | "$tool" import || fail "the base was not imported"
 git add .gitattributes data/vdmitems.dat && git commit -qm base
 
-# A price changed the way the README shows: export, edit the CSV, import.
+# A price changed the way docs/git.md shows: export, edit the CSV, import.
 "$tool" export > items.csv
 sed -i 's/^1,Bow,Лук,D-Grade,10,400,/1,Bow,Лук,D-Grade,10,450,/' items.csv
 "$tool" import items.csv || fail "the edited CSV was not imported"

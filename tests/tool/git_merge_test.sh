@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's merge driver, for real: two branches that change adjacent slots merge cleanly to
+# The merge driver of docs/git.md, for real: two branches that change adjacent slots merge cleanly to
 # both changes; two that change one slot differently conflict, and the file keeps ours.
 #
 # Usage: git_merge_test.sh VDMITEMS_TOOL

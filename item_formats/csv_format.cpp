@@ -1,0 +1,168 @@
+#include "item_formats/csv_format.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "item_formats/csv_reader.h"
+#include "item_formats/item_fields.h"
+#include "item_text/shown_text.h"
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+// A field in double quotes when it holds the separator, a quote or a line break.
+void AppendField(QByteArray& Row, QByteArrayView Bytes, char Separator) {
+  const bool Plain = std::none_of(Bytes.begin(), Bytes.end(), [Separator](char Byte) {
+    return Byte == Separator || Byte == '"' || Byte == '\n' || Byte == '\r';
+  });
+  if (Plain) {
+    Row += Bytes;
+    return;
+  }
+  Row += '"';
+  for (const char Byte : Bytes) {
+    if (Byte == '"') Row += '"';
+    Row += Byte;
+  }
+  Row += '"';
+}
+
+}  // namespace
+
+QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Encoding) {
+  QByteArray Text;
+  Text.reserve(64 * 1024);
+  for (const TItemField& Field : ItemFields) {
+    if (&Field != &ItemFields.front()) Text += Separator;
+    Text += Field.Name;
+  }
+  Text += LineEnd;
+  for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) {
+    const TItem& Item = Table[Slot];
+    if (!IsUsed(Item)) continue;
+    for (const TItemField& Field : ItemFields) {
+      if (&Field != &ItemFields.front()) Text += Separator;
+      AppendField(Text, Field.Write(static_cast<std::uint16_t>(Slot), Item).Utf8, Separator);
+    }
+    Text += LineEnd;
+  }
+  return EncodeCsvText(Text, Encoding);
+}
+
+TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvReading& Reading) {
+  TImport Import;
+  const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
+  const auto Refuse = [&](int Line, const auto& Message) {
+    Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
+  };
+  const TCsvText Text = DecodeCsvText(Bytes, Reading.Encoding, Reading.Separator);
+  if (!Text.Error.isEmpty()) {
+    Import.Errors.Add(InputName + QStringLiteral(": ") + Text.Error);
+    return Import;
+  }
+  const QByteArrayView Input = Text.Utf8;
+
+  TCsvReader Reader(Input, Text.Separator);
+  TCsvRecord Header;
+  if (!Reader.Next(Header)) {
+    Refuse(1, [] { return QStringLiteral("the header row is missing"); });
+    return Import;
+  }
+
+  // Column is the field that holds each of ItemFields.
+  std::array<qsizetype, FieldCount> Column;
+  Column.fill(-1);
+  // The columns refused, told only once the header is known to be ours: a first line that is
+  // no header is one problem. Messages are made only for those shown.
+  struct TColumnProblem {
+    bool Repeated;
+    qsizetype At;
+  };
+  std::vector<TColumnProblem> ColumnProblems;
+  bool AnyKnown = false;
+  for (qsizetype At = 0; At < Header.Fields.size(); ++At) {
+    const auto Field = FieldNamed(Utf8Text(Header.Fields[At]));
+    AnyKnown = AnyKnown || Field;
+    if (!Field || Column[*Field] >= 0)
+      ColumnProblems.push_back({bool(Field), At});
+    else
+      Column[*Field] = At;
+  }
+  // Not a header at all: one line that shows it, rather than one for each column.
+  if (!AnyKnown) {
+    const qsizetype End = Input.indexOf('\n');
+    QString First = QString::fromUtf8(End < 0 ? Input : Input.first(End));
+    if (First.endsWith(u'\r')) First.chop(1);
+    Refuse(Header.Line, [&] {
+      return QStringLiteral("the header names no known column; the first line is %1")
+          .arg(Quoted(First));
+    });
+    return Import;
+  }
+  if (!Header.Error.isEmpty()) Refuse(Header.Line, [&] { return Header.Error; });
+  for (const TColumnProblem& Problem : ColumnProblems)
+    Refuse(Header.Line, [&] {
+      const QString Name = Quoted(Utf8Text(Header.Fields[Problem.At]));
+      return Problem.Repeated ? QStringLiteral("column %1 is repeated").arg(Name)
+                              : QStringLiteral("unknown column %1").arg(Name);
+    });
+  for (std::size_t Field = 0; Field < Column.size(); ++Field)
+    if (Column[Field] < 0 &&
+        !(Reading.Renumber && ItemFields[Field].Read == &TItemFieldsReader::Slot))
+      Refuse(Header.Line, [&] {
+        return QStringLiteral("column \"%1\" is missing")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
+      });
+  if (!Import.Accepted()) return Import;
+
+  // Each field is checked on its own only when the whole input is not UTF-8.
+  const bool AllUtf8 = Input.isValidUtf8();
+  const qsizetype Columns = Header.Fields.size();
+  int NextSlot = 0;
+  for (TCsvRecord Record; Reader.Next(Record);) {
+    if (!Record.Error.isEmpty()) {
+      Refuse(Record.Line, [&] { return Record.Error; });
+      continue;
+    }
+    if (std::all_of(Record.Fields.begin(), Record.Fields.end(),
+                    [](const QByteArray& Field) { return Field.isEmpty(); }))
+      continue;
+    if (Record.Fields.size() != Columns) {
+      Refuse(Record.Line, [&] {
+        return QStringLiteral("%1 fields, but the header row has %2")
+            .arg(Record.Fields.size())
+            .arg(Columns);
+      });
+      continue;
+    }
+
+    // A field that is not text spoils its row: the other fields are not read.
+    bool AllText = true;
+    for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
+      if (Column[Field] >= 0 && !QByteArrayView(Record.Fields[Column[Field]]).isValidUtf8()) {
+        Refuse(Record.Line, [&] {
+          return QStringLiteral("%1 is not UTF-8 text")
+              .arg(QLatin1StringView(ItemFields[Field].Name));
+        });
+        AllText = false;
+      }
+    if (!AllText) continue;
+    TItemFieldsReader Fields(!Import.Errors.Full());
+    for (std::size_t Field = 0; Field < FieldCount; ++Field) {
+      const TItemField& FieldRow = ItemFields[Field];
+      QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
+      if (Reading.Renumber && FieldRow.Read == &TItemFieldsReader::Slot)
+        Value = QString::number(NextSlot++);
+      else if (FieldRow.Kind == TFieldKind::Number)
+        Value = WithoutDigitGroups(Value);
+      (Fields.*FieldRow.Read)(Value);
+    }
+    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
+    if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
+  }
+  if (Import.Accepted()) Import.WarnOfUnlistedItems();
+  return Import;
+}

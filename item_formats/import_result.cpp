@@ -1,0 +1,26 @@
+#include "item_formats/import_result.h"
+
+void TImport::RefuseFields(const TItemFieldsReader& Fields, const QString& Place) {
+  for (const QString& Problem : Fields.Problems())
+    Errors.Add(Place + QStringLiteral(": ") + Problem);
+  Errors.Skip(Fields.ProblemCount() - Fields.Problems().size());
+}
+
+void TImport::WarnOfUnlistedItems() {
+  const std::uint16_t FirstEmpty = FirstEmptySlot(Table);
+  qsizetype Behind = 0;
+  std::size_t First = 0;
+  for (std::size_t Slot = FirstEmpty + 1; Slot < SlotCount; ++Slot)
+    if (IsUsed(Table[Slot]) && !Sources[Slot].isEmpty() && Behind++ == 0) First = Slot;
+  if (Behind == 0) return;
+  // One line, however many: a base restored with its gaps would otherwise bury the rest.
+  const QString Which = Behind == 1
+                            ? QStringLiteral("slot %1 lies").arg(First)
+                            : QStringLiteral("slot %1 and %2 more lie").arg(First).arg(Behind - 1);
+  Warnings << QStringLiteral(
+                  "%1: warning: %2 behind the empty slot %3: saved, but the window neither lists "
+                  "nor reaches %4")
+                  .arg(Sources[First], Which)
+                  .arg(FirstEmpty)
+                  .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
