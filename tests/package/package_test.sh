@@ -177,8 +177,9 @@ expect "vdmitems --version" "$("$prefix/usr/bin/vdmitems" --version)" "vdmitems 
 expect "vdmitems-table --version" "$("$prefix/usr/bin/vdmitems-table" --version)" "vdmitems-table $version"
 # The windows' manual pages from the package render without a warning (images may leave
 # installed manual pages out, so they are read from the package itself).
-for page in "vdmitems:edit a base of game equipment items in a window" \
-            "vdmitems-table:find, sort and edit a base of game equipment items in a table"; do
+# Each page with the start of its NAME line, which man may wrap after it.
+for page in "vdmitems:edit a base of game equipment items" \
+            "vdmitems-table:find, sort and edit a base of game"; do
   name=${page%%:*}
   dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/man/man1/$name.1.gz" | gzip -d >"$work/$name.1"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/$name.1" >"$work/man.txt" 2>"$work/man-warnings.log" ||
