@@ -10,7 +10,8 @@ it has settled, then ends it by its id. Both open the same full base of 1001 ite
 is shown at the size that the table window took in the warm-up pair, its first size. They run
 alternately, N pairs after one warm-up pair, so that noise on the machine falls on both; the
 figures to watch are the medians of the pairwise ratios table/floor (goal: 1.15 at most for
-both).
+both). The CPU time the program's threads had run by the map is shown too: on a busy machine it
+varies less than the wall-clock time.
 """
 import argparse
 import os
@@ -65,7 +66,8 @@ def run(window_start, command, folder, env):
     if done.returncode != 0:
         sys.exit(f"table_startup: {' '.join(command)}: {done.stderr.strip()}")
     figures = dict(word.split("=") for word in done.stdout.split())
-    return float(figures["mapped_ms"]), int(figures["peak_kb"]), figures["size"]
+    return (float(figures["mapped_ms"]), int(figures["peak_kb"]), float(figures["cpu_ms"]),
+            figures["size"])
 
 
 def main():
@@ -91,7 +93,7 @@ def main():
                "XDG_RUNTIME_DIR": os.path.join(folder, "runtime")}
         os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
         # The warm-up pair: the table first, to learn its size.
-        size = run(window_start, [table], folder, env)[2]
+        size = run(window_start, [table], folder, env)[3]
         run(window_start, [floor, "--size", size], folder, env)
         pairs = []
         for _ in range(args.pairs):
@@ -102,13 +104,15 @@ def main():
           f"ratio: median of the pairwise ratios table/floor")
     print(f"{'':<22} {'floor':>9} {'table':>9} {'ratio':>6}")
     worst = 0.0
-    for label, part, unit in (("start to mapped, ms", 0, 1), ("peak memory, MB", 1, 1024)):
+    for label, part, unit in (("start to mapped, ms", 0, 1), ("peak memory, MB", 1, 1024),
+                              ("CPU by the map, ms", 2, 1)):
         ratio = statistics.median(t[part] / f[part] for f, t in pairs)
-        worst = max(worst, ratio)
+        if part < 2:
+            worst = max(worst, ratio)
         floor_median = statistics.median(f[part] for f, _ in pairs) / unit
         table_median = statistics.median(t[part] for _, t in pairs) / unit
         print(f"{label:<22} {floor_median:9.1f} {table_median:9.1f} {ratio:6.2f}")
-    print(f"worst ratio: {worst:.2f} (goal: 1.15 at most)")
+    print(f"worst ratio of time and memory: {worst:.2f} (goal: 1.15 at most)")
 
 
 if __name__ == "__main__":

@@ -5,13 +5,15 @@
 //
 // A window counts when its _NET_WM_PID is the started process (Qt sets it). SETTLE_MS after
 // the map (default 500), so that the first paint is in, the process's VmHWM is read; then it is
-// ended by its id (SIGTERM, SIGKILL after 2 s). Prints one line: mapped_ms=M peak_kb=K
-// size=WIDTHxHEIGHT (the window's), or exits 1 with a message when no window was mapped within
-// TIMEOUT_S (default 30).
+// ended by its id (SIGTERM, SIGKILL after 2 s). Prints one line: mapped_ms=M cpu_ms=C
+// peak_kb=K size=WIDTHxHEIGHT, C being the time its threads had run on a CPU when the map was
+// seen (steadier than M on a busy machine) and the size the window's; or exits 1 with a
+// message when no window was mapped within TIMEOUT_S (default 30).
 #define _GNU_SOURCE
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dirent.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -63,6 +65,27 @@ static long PeakKb(pid_t Pid) {
   return Kb;
 }
 
+// The time all of the process's threads have run, from the scheduler's counts in nanoseconds.
+static double CpuMs(pid_t Pid) {
+  char Path[64];
+  snprintf(Path, sizeof Path, "/proc/%d/task", (int)Pid);
+  DIR* Tasks = opendir(Path);
+  if (!Tasks) return -1;
+  double Ns = 0;
+  for (struct dirent* Task; (Task = readdir(Tasks));) {
+    if (Task->d_name[0] == '.') continue;
+    char StatPath[300];
+    snprintf(StatPath, sizeof StatPath, "/proc/%d/task/%s/schedstat", (int)Pid, Task->d_name);
+    FILE* Stat = fopen(StatPath, "r");
+    if (!Stat) continue;
+    unsigned long long Run = 0;
+    if (fscanf(Stat, "%llu", &Run) == 1) Ns += (double)Run;
+    fclose(Stat);
+  }
+  closedir(Tasks);
+  return Ns / 1e6;
+}
+
 static int Ended(pid_t Child) { return waitpid(Child, NULL, WNOHANG) == Child; }
 
 // Ends the child by its id and reaps it.
@@ -111,7 +134,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  double MappedMs = -1;
+  double MappedMs = -1, MappedCpuMs = -1;
   Window Mapped = 0;
   const double Deadline = Start + TimeoutS * 1e3;
   while (MappedMs < 0 && NowMs() < Deadline) {
@@ -121,6 +144,7 @@ int main(int argc, char** argv) {
       if (Event.type == MapNotify && Event.xmap.event == Root && !Event.xmap.override_redirect &&
           WindowPid(X, Event.xmap.window, NetWmPid) == Child) {
         MappedMs = NowMs() - Start;
+        MappedCpuMs = CpuMs(Child);
         Mapped = Event.xmap.window;
       }
     }
@@ -145,6 +169,7 @@ int main(int argc, char** argv) {
   XGetWindowAttributes(X, Mapped, &Shown);
   End(Child);
   XCloseDisplay(X);
-  printf("mapped_ms=%.2f peak_kb=%ld size=%dx%d\n", MappedMs, Peak, Shown.width, Shown.height);
+  printf("mapped_ms=%.2f cpu_ms=%.2f peak_kb=%ld size=%dx%d\n", MappedMs, MappedCpuMs, Peak,
+         Shown.width, Shown.height);
   return 0;
 }
