@@ -3,9 +3,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include "item_text/translations.h"
 #include "table/per_user_base.h"
 #include "table/table_command_line.h"
 #include "table/table_window.h"
+#include "window_fonts/named_fonts.h"
 
 int main(int argc, char* argv[]) {
   // Past a file-size limit a write then fails (EFBIG, "Disk full") instead of killing the program.
@@ -20,6 +22,9 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("vdmitems"));
   QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
   QApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
+  // Named, not Qt's generic default, which a desktop's fontconfig may give to another family.
+  UseApplicationFont();
+  const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems"));
   const TTableCommandLine Line = ParseTableCommandLine({argv, argv + argc});
   if (Line.ExitStatus) return Finish(Line);
   std::string Problem;
