@@ -4,7 +4,7 @@
 
 #include "ui/Uit.h"
 #include "ui/application_title.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 int main(int argc, char* argv[]) {
   // Past a file-size limit a write then fails (EFBIG, "Disk full") instead of killing the program.

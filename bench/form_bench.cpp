@@ -23,7 +23,7 @@
 #include "item_text/listing.h"
 #include "ui/Uit.h"
 #include "ui/error_box.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # fonts-dejavu-extra: DejaVu Sans Condensed, the window font; fonts-dejavu-core: DejaVu Sans
-# Mono, the edit boxes' font, and DejaVu Sans, the boxes' and menus' (ui/named_fonts.h).
+# Mono, the edit boxes' font, and DejaVu Sans, the boxes' and menus' (window_fonts/named_fonts.h).
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease;
 # qt6-translations-l10n: Qt's own Russian (qtbase_ru.qm); po4a: the Russian manual pages.
 run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libxlsxwriter-dev libzip-dev pkg-config

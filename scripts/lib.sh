@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shell helpers shared by scripts/screenshot.sh and the end-to-end and package tests: a scratch
 # folder, processes ended by their id on the way out, waiting with a deadline, bytes of a
-# record, a private virtual X display and its windows. Sourced, not run; the script sets `me`
+# record, a private virtual X display and its windows, private buses for assistive tools. Sourced, not run; the script sets `me`
 # (its name in messages) first, and may set `timeout` (seconds a wait may take; 120 when unset)
 # and define `after_processes_end`, run on the way out once every process it started is ended.
 # A wait ends as soon as its condition holds, so the generous limit costs nothing on a quiet
@@ -131,3 +131,77 @@ focus() {
 }
 
 expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', found '$2'"; }
+
+# start_accessibility: a private session bus, the accessibility bus that its launcher starts
+# and the registry, as a desktop runs them for a screen reader; DBUS_SESSION_BUS_ADDRESS then
+# names the session bus. Needs the display. Each is ended by its id, by end_accessibility or on
+# the way out.
+start_accessibility() {
+  local launcher_program=/usr/libexec/at-spi-bus-launcher
+  local registry_program=/usr/libexec/at-spi2-registryd tool
+  for tool in xdotool dbus-daemon dbus-send "$launcher_program" "$registry_program"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+  done
+  # pyatspi is Debian's python3-pyatspi, made for the system's own Python.
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+  # No dconf service on the private bus: settings stay in memory.
+  export GSETTINGS_BACKEND=memory
+
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+  session_bus=$!
+  running=$session_bus
+  started+=("$session_bus")
+  wait_until "the session bus" test -s "$work/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+
+  "$launcher_program" --launch-immediately >"$work/launcher.log" 2>&1 &
+  launcher=$!
+  running=$launcher
+  started+=("$launcher")
+  # The accessibility bus is the launcher's own dbus-daemon; it is ended by its id before the
+  # launcher.
+  wait_until "the accessibility bus" eval '[ -n "$(launched "$launcher")" ]'
+  a11y_bus=$(launched "$launcher" | head -n 1)
+  started=("${started[@]:0:${#started[@]}-1}" "$a11y_bus" "$launcher")
+
+  # Started here rather than by the bus, so that it is ended by its id.
+  "$registry_program" >"$work/registry.log" 2>&1 &
+  registry=$!
+  running=$registry
+  started+=("$registry")
+  wait_until "the accessibility registry" registry_up
+  running=
+}
+
+# launched PID: the processes PID started. No child yet is no failure: ps says so by its status.
+launched() { ps -o pid= --ppid "$1" | tr -d ' ' || true; }
+a11y_address() {
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' '
+}
+registry_up() {
+  local address
+  address=$(a11y_address) && [ -n "$address" ] &&
+    dbus-send --bus="$address" --print-reply=literal --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
+    grep -q true
+}
+# running_process PID: the process runs (a zombie has ended; the bus launcher's own bus is not
+# this script's child to be waited for).
+running_process() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) && [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+
+# end_accessibility: neither bus started a service of its own (each would outlive the script);
+# the registry, the buses and the launcher are ended by their ids.
+end_accessibility() {
+  local pid
+  expect "services the session bus started" "$(launched "$session_bus")" ""
+  expect "services the accessibility bus started" "$(launched "$a11y_bus")" ""
+  for pid in "$registry" "$a11y_bus" "$launcher" "$session_bus"; do
+    stop "$pid"
+    wait_until "process $pid to end" eval '! running_process "$pid"'
+  done
+}

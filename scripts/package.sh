@@ -23,8 +23,10 @@ changelog_version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
   fail "debian/changelog is at $changelog_version, CMakeLists.txt at $version"
 grep -q "<release version=\"$version\"" "$root/desktop/org.vardelmo.ItemsBase.metainfo.xml" ||
   fail "the metainfo has no release $version"
-grep -q "^\.TH VDMITEMS 1 [0-9-]* \"vdmitems $version\"" "$root/man/vdmitems.1" ||
-  fail "man/vdmitems.1 is not for version $version"
+for page in "$root"/man/*.1; do
+  grep -q "^\.TH [A-Z-]* 1 [0-9\"-]* \"vdmitems $version\"" "$page" ||
+    fail "man/$(basename "$page") is not for version $version"
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

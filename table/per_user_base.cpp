@@ -5,9 +5,28 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "item_base/posix_file.h"
+
+namespace {
+
+bool IsFolder(const std::string& Path) {
+  struct stat Info {};
+  return ::stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
+// Refuses an existing folder of someone else's and makes one of the user's own private, so that
+// nobody else can swap its data/ for theirs. A folder not there yet is made private below.
+std::string MakePrivate(const std::string& Folder) {
+  struct stat Info {};
+  if (::stat(Folder.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return {};
+  if (Info.st_uid != ::geteuid()) return Folder + " belongs to another user; refusing to use it";
+  if ((Info.st_mode & 022) != 0 && ::chmod(Folder.c_str(), 0700) != 0)
+    return "cannot make " + Folder + " private";
+  return {};
+}
+
+}  // namespace
 
 std::string PerUserItemsFile() {
   const char* DataHome = std::getenv("XDG_DATA_HOME");
@@ -23,29 +42,25 @@ std::string PerUserItemsFile() {
 }
 
 std::string MakePerUserFolders(const std::string& ItemsFile) {
-  const std::string Data = FolderOf(ItemsFile), Base = FolderOf(Data);
+  const std::string Data = FolderOf(ItemsFile), Base = FolderOf(Data), DataHome = FolderOf(Base);
+  struct stat Info {};
+  if (::stat(DataHome.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode))
+    return DataHome + " is not a folder, so the base cannot be kept there";
+  for (const std::string& Folder : {Base, Data})
+    if (std::string Problem = MakePrivate(Folder); !Problem.empty()) return Problem;
   // As the launcher makes them (mkdir -p under umask 077): every missing folder private.
   for (std::size_t End = Data.find('/', 1);; End = Data.find('/', End + 1)) {
     const std::string Folder = Data.substr(0, End);
-    if (::mkdir(Folder.c_str(), 0700) != 0 && errno != EEXIST)
-      return Folder + ": " + std::strerror(errno);
+    if (::mkdir(Folder.c_str(), 0700) != 0 && (errno != EEXIST || !IsFolder(Folder)))
+      return "cannot make the base in " + Base;
     if (End == std::string::npos) break;
-  }
-  for (const std::string& Folder : {Base, Data}) {
-    struct stat Info {};
-    if (::stat(Folder.c_str(), &Info) != 0) return Folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(Info.st_mode)) return Folder + ": " + std::strerror(ENOTDIR);
-    // Someone else's, or one others may write to, could have its data/ swapped for theirs.
-    if (Info.st_uid != ::geteuid()) return Folder + ": belongs to another user";
-    if ((Info.st_mode & 022) != 0 && ::chmod(Folder.c_str(), 0700) != 0)
-      return Folder + ": " + std::strerror(errno);
   }
   return {};
 }
 
 std::string PreparePerUserBase(std::string& Problem) {
   const std::string FileName = PerUserItemsFile();
-  Problem = FileName.empty() ? "HOME is not set, so there is no base of your own"
+  Problem = FileName.empty() ? "HOME is not set, so there is no per-user folder for the base"
                              : MakePerUserFolders(FileName);
   return Problem.empty() ? FileName : std::string();
 }

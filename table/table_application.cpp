@@ -2,15 +2,11 @@
 
 #include <QApplication>
 
-QFont TableFont() {
-  QFont Font(QStringLiteral("DejaVu Sans"), 9);
-  Font.setStyleHint(QFont::SansSerif);
-  return Font;
-}
+#include "window_fonts/named_fonts.h"
 
 void PrepareTableApplication() {
   QApplication::setOrganizationName(QStringLiteral("vdmitems"));
   QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
   QApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
-  QApplication::setFont(TableFont());
+  UseApplicationFont();
 }

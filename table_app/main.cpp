@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "item_text/translations.h"
 #include "table/per_user_base.h"
 #include "table/table_application.h"
 #include "table/table_command_line.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   if (const auto Answer = AnswerAtOnce({argv, argv + argc})) return Finish(*Answer);
   QApplication Application(argc, argv);
   PrepareTableApplication();
+  const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems"));
   const TTableCommandLine Line = ParseTableCommandLine({argv, argv + argc});
   if (Line.ExitStatus) return Finish(Line);
   std::string Problem;

@@ -12,7 +12,7 @@
 #include "tests/support/qstring_printer.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 #include "ui/question_box.h"
 
 using test_support::ExpectNamedFont;

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "ui/application_title.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,7 +16,7 @@
 #include "ui/flat_style.h"
 #include "ui/limited_edit.h"
 #include "ui/list_accessible.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 #include "ui/question_box.h"
 #include "ui/str_to_int.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "item_text/final_period.h"
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 std::function<void(const QString& Text)> ErrorBoxHook;
 

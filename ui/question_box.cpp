@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 std::function<int(const QString& Text, const QStringList& Captions)> QuestionBoxHook;
 

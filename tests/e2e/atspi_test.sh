@@ -20,61 +20,13 @@ record_size=44
 file_size=$((1001 * record_size))
 # pyatspi is Debian's python3-pyatspi, made for the system's own Python.
 python=/usr/bin/python3
-launcher_program=/usr/libexec/at-spi-bus-launcher
-registry_program=/usr/libexec/at-spi2-registryd
 
 me='atspi_test: FAIL'
 # shellcheck source=scripts/lib.sh
 . "$here/../../scripts/lib.sh"
 
-for tool in Xvfb xdotool dbus-daemon dbus-send "$launcher_program" "$registry_program"; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-"$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
-
 start_display 1280x1024
-# No dconf service on the private bus: settings stay in memory.
-export GSETTINGS_BACKEND=memory
-
-# --- A private session bus, the accessibility bus and its registry -----------------------------
-
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
-session_bus=$!
-running=$session_bus
-started+=("$session_bus")
-wait_until "the session bus" test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-"$launcher_program" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher=$!
-running=$launcher
-started+=("$launcher")
-# The accessibility bus is the launcher's own dbus-daemon; it is ended by its id before the
-# launcher. No child yet is no failure: ps says so by its status.
-launched() { ps -o pid= --ppid "$1" | tr -d ' ' || true; }
-wait_until "the accessibility bus" eval '[ -n "$(launched "$launcher")" ]'
-a11y_bus=$(launched "$launcher" | head -n 1)
-started=("${started[@]:0:${#started[@]}-1}" "$a11y_bus" "$launcher")
-
-# Started here rather than by the bus, so that it is ended by its id.
-"$registry_program" >"$work/registry.log" 2>&1 &
-registry=$!
-running=$registry
-started+=("$registry")
-a11y_address() {
-  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' '
-}
-registry_up() {
-  local address
-  address=$(a11y_address) && [ -n "$address" ] &&
-    dbus-send --bus="$address" --print-reply=literal --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
-    grep -q true
-}
-wait_until "the accessibility registry" registry_up
-running=
+start_accessibility
 
 # --- The program -------------------------------------------------------------------------------
 
@@ -161,18 +113,6 @@ cmp -s "$base/data/vdmitems.dat" "$work/saved.dat" || fail "Не записыв�
 
 # --- Nothing is left behind -------------------------------------------------------------------
 
-# Neither bus started a service of its own (each would outlive this test).
-expect "services the session bus started" "$(launched "$session_bus")" ""
-expect "services the accessibility bus started" "$(launched "$a11y_bus")" ""
-# running PID: the process runs (a zombie has ended; the bus launcher's own bus is not this
-# script's child to be waited for).
-running_process() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) && [ -n "$state" ] && [ "${state#Z}" = "$state" ]
-}
-for pid in "$registry" "$a11y_bus" "$launcher" "$session_bus"; do
-  stop "$pid"
-  wait_until "process $pid to end" eval '! running_process "$pid"'
-done
+end_accessibility
 
 echo "atspi_test: PASS"

@@ -15,15 +15,16 @@ allowed() {
     item_formats) echo "item_base item_text" ;;
     item_changes) echo "item_base item_text item_formats" ;;
     tool) echo "item_base item_text item_formats item_changes" ;;
-    ui) echo "item_base item_text" ;;
-    app) echo "item_base item_text ui" ;;
-    table) echo "item_base item_text item_formats item_changes" ;;
-    table_app) echo "item_base item_text item_formats item_changes table" ;;
+    window_fonts) echo "" ;;
+    ui) echo "item_base item_text window_fonts" ;;
+    app) echo "item_base item_text window_fonts ui" ;;
+    table) echo "item_base item_text item_formats item_changes window_fonts" ;;
+    table_app) echo "item_base item_text item_formats item_changes window_fonts table" ;;
   esac
 }
 
 status=0
-for folder in item_base item_text item_formats item_changes tool ui app table table_app; do
+for folder in item_base item_text item_formats item_changes tool window_fonts ui app table table_app; do
   [ -d "$folder" ] || continue
   may="$folder $(allowed "$folder")"
   for file in $(find "$folder" -name '*.h' -o -name '*.cpp'); do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built and checked by scripts/package.sh, installed
 # with apt-get, started from its menu entry's Exec line in a new home on a virtual X display
-# (an item added and saved, then found again on the next start), started on a folder, and
-# removed again with what its installation brought in.
+# (an item added and saved, then found again on the next start), started on a folder; the table
+# window started from its own menu entry on the same base, an item added and saved; and the
+# package removed again with what its installation brought in.
 #
 # Installing needs root or CI; elsewhere the test says so and passes without running. One
 # package test runs at a time on a machine; another waits for it. A vdmitems that someone else
@@ -29,6 +30,9 @@ apt_simulate=("${sudo[@]}" apt-get "${lock_timeout[@]}" -s)
 main_title='База предметов ~ Редактирование'
 box_title='Vardelmo ~ Items Base'
 desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.desktop
+table_desktop_file=/usr/share/applications/org.vardelmo.ItemsBase.Table.desktop
+# The table window's title names its file; the program's name follows.
+table_title='.*/vdmitems\.dat — .*'
 
 installed=()  # what the installation added, purged on the way out
 
@@ -40,6 +44,16 @@ me='package_test: FAIL'
 # states between them while a dpkg run is under way.
 dpkg_state() { dpkg-query -W -f='${db:Status-Status}' vdmitems 2>/dev/null || true; }
 is_installed() { [ "$(dpkg_state)" = installed ]; }
+# The program $running ends by itself, with status 0.
+ends() {
+  local pid=$running status=0
+  running=
+  wait_until "the program to end" eval '! kill -0 "$pid" 2>/dev/null'
+  wait "$pid" || status=$?
+  forget "$pid"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # Which installation of vdmitems this is: dpkg writes its file list anew on every install.
 installation() { stat -c '%i %y' /var/lib/dpkg/info/vdmitems.list 2>/dev/null || true; }
 # The installation this test made, kept while it stands, so that one a killed run left behind
@@ -73,15 +87,15 @@ remove_installed() {
 
 after_processes_end() { [ ${#installed[@]} -eq 0 ] || remove_installed; }
 
-# start_from_menu NAME [FOLDER]: runs the desktop entry's Exec line as a desktop does, %f
+# start_from_menu EXEC NAME [FOLDER]: runs a desktop entry's Exec line as a desktop does, %f
 # standing for FOLDER or for nothing, in the new user's environment alone. The launcher
 # execs the window, so the id in $running is the window program's.
 start_from_menu() {
-  local name=$1 word
+  local line=$1 name=$2 word
   local -a command=()
-  for word in $exec_line; do
+  for word in $line; do
     case $word in
-      %f) [ $# -lt 2 ] || command+=("$2") ;;
+      %f) [ $# -lt 3 ] || command+=("$3") ;;
       %*) fail "the Exec line has a field code this test does not know: $word" ;;
       *) command+=("$word") ;;
     esac
@@ -151,21 +165,28 @@ else
   installation | "${sudo[@]}" tee "$ours" >/dev/null
 fi
 
-for file in /usr/bin/vdmitems /usr/libexec/vdmitems/vdmitems; do
+for file in /usr/bin/vdmitems /usr/libexec/vdmitems/vdmitems /usr/bin/vdmitems-table; do
   [ -x "$prefix$file" ] || fail "the package has no program $file"
 done
 for file in "$desktop_file" /usr/share/icons/hicolor/scalable/apps/org.vardelmo.ItemsBase.svg \
+            "$table_desktop_file" /usr/share/icons/hicolor/scalable/apps/org.vardelmo.ItemsBase.Table.svg \
             /usr/share/metainfo/org.vardelmo.ItemsBase.metainfo.xml; do
   [ -f "$prefix$file" ] || fail "the package has no $file"
 done
 expect "vdmitems --version" "$("$prefix/usr/bin/vdmitems" --version)" "vdmitems $version"
-# The manual page from the package renders without a warning (images may leave installed
-# manual pages out, so it is read from the package itself).
-dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/man/man1/vdmitems.1.gz | gzip -d >"$work/vdmitems.1"
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/vdmitems.1" >"$work/man.txt" 2>"$work/man-warnings.log" ||
-  fail "man could not render vdmitems(1)"
-[ ! -s "$work/man-warnings.log" ] || fail "man warns about vdmitems(1)"
-grep -q 'edit a base of game equipment items' "$work/man.txt" || fail "vdmitems(1) lacks its NAME line"
+expect "vdmitems-table --version" "$("$prefix/usr/bin/vdmitems-table" --version)" "vdmitems-table $version"
+# The windows' manual pages from the package render without a warning (images may leave
+# installed manual pages out, so they are read from the package itself).
+# Each page with the start of its NAME line, which man may wrap after it.
+for page in "vdmitems:edit a base of game equipment items" \
+            "vdmitems-table:find, sort and edit a base of game"; do
+  name=${page%%:*}
+  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/man/man1/$name.1.gz" | gzip -d >"$work/$name.1"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/$name.1" >"$work/man.txt" 2>"$work/man-warnings.log" ||
+    fail "man could not render $name(1)"
+  [ ! -s "$work/man-warnings.log" ] || fail "man warns about $name(1)"
+  grep -q "${page#*:}" "$work/man.txt" || fail "$name(1) lacks its NAME line"
+done
 if [ -d "$root/tool" ]; then
   [ -x "$prefix/usr/bin/vdmitems-tool" ] || fail "the package has no /usr/bin/vdmitems-tool"
   "$prefix/usr/bin/vdmitems-tool" --version >"$work/tool-version.log" 2>&1 || fail "vdmitems-tool --version failed"
@@ -182,6 +203,8 @@ fi
 
 exec_line=$(sed -n 's/^Exec=//p' "$prefix$desktop_file")
 expect "the desktop entry's Exec line" "$exec_line" "vdmitems --menu %f"
+table_exec_line=$(sed -n 's/^Exec=//p' "$prefix$table_desktop_file")
+expect "the table's desktop entry's Exec line" "$table_exec_line" "vdmitems-table --per-user"
 
 # --- A new user on a display, in what looks like a Wayland session with XWayland -------------
 
@@ -206,7 +229,7 @@ items=$base/data/vdmitems.dat
 
 # --- First start from the menu: an empty base of the user's own -----------------------------
 
-start_from_menu first
+start_from_menu "$exec_line" first
 wait_until "the window \"$main_title\"" window_shown "$main_title"
 window_shown "$box_title" && fail "the first start showed an error box"
 pid=$running
@@ -227,7 +250,7 @@ stop_program
 
 # --- Second start from the menu: the same base ----------------------------------------------
 
-start_from_menu second
+start_from_menu "$exec_line" second
 wait_until "the window \"$main_title\" on the second start" window_shown "$main_title"
 window_shown "$box_title" && fail "the second start showed an error box"
 focus "$(visible_window "$main_title")"
@@ -241,7 +264,7 @@ size_is "$items" 44044 || fail "the second start changed the base"
 
 folder=$work/a\ folder
 mkdir "$folder"
-start_from_menu folder "$folder"
+start_from_menu "$exec_line" folder "$folder"
 wait_until "the error box \"$box_title\" for a folder without data" window_shown "$box_title"
 expect "the window's folder" "$(cwd_of "$running")" "$folder"
 focus "$(visible_window "$box_title")"
@@ -250,6 +273,26 @@ wait_until "the window \"$main_title\" after the error box" window_shown "$main_
 stop_program
 [ -z "$(ls -A "$folder")" ] || fail "a start on a folder made something in it"
 size_is "$items" 44044 || fail "a start on another folder changed the user's base"
+
+# --- The table window from its own menu entry: the same base, an item added and saved --------
+
+start_from_menu "$table_exec_line" table
+wait_until "the table window" window_shown "$table_title"
+expect "the table program" "$(readlink "/proc/$running/exe")" "$prefix/usr/bin/vdmitems-table"
+focus "$(visible_window "$table_title")"
+# The table has the focus; Insert adds an item in the first empty slot, behind the designed
+# window's item in slot 0, with its name open for typing; Enter takes it.
+xdotool key --delay 30 Insert
+xdotool type --delay 30 Flamberge
+xdotool key --delay 30 Return ctrl+s
+name_of_slot_1() { dd if="$items" bs=1 skip=$((44 + 2)) count=10 status=none | od -An -tx1 | tr -d ' \n'; }
+slot_1_is_flamberge() { [ "$(name_of_slot_1)" = "$(printf '\011Flamberge' | od -An -tx1 | tr -d ' \n')" ]; }
+wait_until "the added item saved in slot 1" slot_1_is_flamberge
+size_is "$items" 44044 || fail "the table window's save is not a whole base"
+# Saved, so closing asks nothing.
+xdotool key ctrl+q
+ends
+expect "the designed window's item" "$(dd if="$items" bs=1 skip=2 count=11 status=none | tail -c 10)" Zweihander
 
 # --- Removed again ---------------------------------------------------------------------------
 
@@ -260,7 +303,7 @@ fi
 remove_installed || fail "could not remove the package"
 ! is_installed ||
   fail "vdmitems is still installed after apt-get purge"
-if [ -e /usr/bin/vdmitems ] || [ -e /usr/libexec/vdmitems ]; then
+if [ -e /usr/bin/vdmitems ] || [ -e /usr/libexec/vdmitems ] || [ -e /usr/bin/vdmitems-table ]; then
   fail "apt-get purge left the programs behind"
 fi
 

@@ -221,7 +221,7 @@ inline void PrepareEnvironment() {
   int main(int argc, char** argv) {         \
     table_test::PrepareEnvironment();       \
     QApplication Application(argc, argv);   \
-    table_test::NameApplication();          \
+    PrepareTableApplication();              \
     TestClass Test;                         \
     return QTest::qExec(&Test, argc, argv); \
   }

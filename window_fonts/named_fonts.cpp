@@ -1,4 +1,4 @@
-#include "ui/named_fonts.h"
+#include "window_fonts/named_fonts.h"
 
 #include <QApplication>
 #include <QStringLiteral>
