@@ -468,10 +468,11 @@ void TTableWindow::GoToChanged(bool Forward) {
 }
 
 void TTableWindow::ShowAbout() {
-  QMessageBox::about(this, tr("About Items Table"),
-                     tr("<p><b>Items Table</b> %1</p><p>Find, sort and edit a base of game items "
-                        "in a table, with undo.</p>")
-                         .arg(QStringLiteral(VDMITEMS_VERSION)));
+  QMessageBox::about(
+      this, tr("About Items Base Table"),
+      tr("<p><b>Items Base Table</b> %1</p><p>Find, sort and edit a base of game items "
+         "in a table, with undo.</p>")
+          .arg(QStringLiteral(VDMITEMS_VERSION)));
 }
 
 void TTableWindow::SortBy(int Column, Qt::SortOrder Order) {
@@ -526,7 +527,7 @@ void TTableWindow::UpdateCounts() {
 }
 
 void TTableWindow::UpdateTitle() {
-  setWindowTitle(tr("%1[*] — Items Table").arg(Shown(Session_.FileName())));
+  setWindowTitle(tr("%1[*] — Items Base Table").arg(Shown(Session_.FileName())));
   setWindowModified(Session_.HasUnsavedChanges());
 }
 

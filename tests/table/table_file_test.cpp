@@ -45,7 +45,7 @@ class TableFileTest : public QObject {
   void titleNamesTheFileAndTheProgram() {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
-    QCOMPARE(Window.windowTitle(), QStringLiteral("data/vdmitems.dat[*] — Items Table"));
+    QCOMPARE(Window.windowTitle(), QStringLiteral("data/vdmitems.dat[*] — Items Base Table"));
     QVERIFY(!Window.isWindowModified());
     QVERIFY(Window.MessageBar()->isHidden());
   }
@@ -260,7 +260,7 @@ class TableFileTest : public QObject {
     QCOMPARE(Fixture.Questions, QStringList{CloseQuestion});
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2}));
     QCOMPARE(CellOf(Window, 1, NameColumn).data().toString(), QStringLiteral("Шлем"));
-    QCOMPARE(Window.windowTitle(), QStringLiteral("other.dat[*] — Items Table"));
+    QCOMPARE(Window.windowTitle(), QStringLiteral("other.dat[*] — Items Base Table"));
     QVERIFY(!Window.isWindowModified());
     QVERIFY(!Window.findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
     QCOMPARE(Window.View()->currentIndex(), CellOf(Window, 0, NameColumn));
@@ -277,7 +277,7 @@ class TableFileTest : public QObject {
     std::filesystem::remove_all(qEnvironmentVariable("XDG_DATA_HOME").toStdString() + "/vdmitems");
     ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Open Your Own Base"));
     QCOMPARE(Window.windowTitle(),
-             QString::fromStdString(Own) + QStringLiteral("[*] — Items Table"));
+             QString::fromStdString(Own) + QStringLiteral("[*] — Items Base Table"));
     QCOMPARE(ModeOf(FolderOfPath(Own)), mode_t(0700));
     QVERIFY(!Exists(Own));
     QCOMPARE(Window.View()->model()->rowCount(), 0);
