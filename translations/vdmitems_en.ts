@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TFileTools</name>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="218"/>
+        <source>Exported %n item(s) to %1</source>
+        <translation>
+            <numerusform>Exported %n item to %1</numerusform>
+            <numerusform>Exported %n items to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="238"/>
+        <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
+        <translation>
+            <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+            <numerusform>Check of %1 as the table holds it: %n problems; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="268"/>
+        <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
+        <translation>
+            <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
+            <numerusform>From the table to %1, as diff tells it: %n slots differ; a double-click goes to the slot</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportPanel</name>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="31"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="32"/>
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>slot %1</numerusform>
+            <numerusform>slots %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="154"/>
+        <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
+        <translation>
+            <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
+            <numerusform>%1 cannot be imported: it has %n errors, listed as the tool lists them; a double-click goes to the row&apos;s cell</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="184"/>
+        <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
+        <translation>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n items would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="366"/>
+        <location filename="../table/table_window.cpp" line="384"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -12,7 +74,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="372"/>
+        <location filename="../table/table_window.cpp" line="390"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -20,7 +82,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="375"/>
+        <location filename="../table/table_window.cpp" line="393"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -28,7 +90,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="376"/>
+        <location filename="../table/table_window.cpp" line="394"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -36,7 +98,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="390"/>
+        <location filename="../table/table_window.cpp" line="408"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -44,7 +106,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="393"/>
+        <location filename="../table/table_window.cpp" line="411"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -52,7 +114,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="422"/>
+        <location filename="../table/table_window.cpp" line="440"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -60,7 +122,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="433"/>
+        <location filename="../table/table_window.cpp" line="451"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>
