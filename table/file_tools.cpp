@@ -43,23 +43,42 @@ TFileTools::TFileTools(QMainWindow* Window, TItemTableModel* Model, TItemTableVi
       View_(View),
       Session_(Session),
       Hooks_(std::move(Hooks)) {
-  Import_ = new TImportPanel(Session_.Table(), Window);
-  Check_ = new TProblemList(tr("Problems"), Window);
-  Check_->List()->setObjectName(QStringLiteral("CheckLines"));
-  Compare_ = new TProblemList(tr("Differences"), Window);
-  Compare_->List()->setObjectName(QStringLiteral("CompareLines"));
-  ImportDock_ = Dock("ImportDock", tr("Import"), Import_);
-  CheckDock_ = Dock("CheckDock", tr("Check"), Check_);
-  CompareDock_ = Dock("CompareDock", tr("Comparison"), Compare_);
-  Window_->tabifyDockWidget(ImportDock_, CheckDock_);
-  Window_->tabifyDockWidget(CheckDock_, CompareDock_);
-  for (QDockWidget* Each : {ImportDock_, CheckDock_, CompareDock_}) Each->hide();
+  // The panels are made when first asked for: the window's start pays for none of them.
+  connect(Model_, &TItemTableModel::RecordsChanged, this, &TFileTools::RecordsChanged);
+}
 
-  for (TProblemList* List : {Import_->Lines(), Check_, Compare_}) {
-    connect(List, &TProblemList::GoTo, this, &TFileTools::GoTo);
-    connect(List, &TProblemList::NoTarget, this,
-            [this] { Hooks_.Say(tr("That line names no row of the table")); });
-  }
+QDockWidget* TFileTools::Dock(const char* Name, const QString& Title, QWidget* Content) {
+  auto* Dock = new QDockWidget(Title, Window_);
+  Dock->setObjectName(QLatin1String(Name));
+  Dock->setWidget(Content);
+  Dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+  Window_->addDockWidget(Qt::BottomDockWidgetArea, Dock);
+  // Two fifths of the window below the table, which keeps the rest.
+  Window_->resizeDocks({Dock}, {Window_->height() * 2 / 5}, Qt::Vertical);
+  // One panel at a time below the table, the others a tab away.
+  for (QDockWidget* Other : {ImportDock_, CheckDock_, CompareDock_})
+    if (Other) {
+      Window_->tabifyDockWidget(Other, Dock);
+      break;
+    }
+  return Dock;
+}
+
+TProblemList* TFileTools::List(const char* Name, const QString& AccessibleName) {
+  auto* Made = new TProblemList(AccessibleName, Window_);
+  Made->List()->setObjectName(QLatin1String(Name));
+  connect(Made, &TProblemList::GoTo, this, &TFileTools::GoTo);
+  connect(Made, &TProblemList::NoTarget, this,
+          [this] { Hooks_.Say(tr("That line names no row of the table")); });
+  return Made;
+}
+
+TImportPanel* TFileTools::MadeImportPanel() {
+  if (Import_) return Import_;
+  Import_ = new TImportPanel(Session_.Table(), Window_);
+  connect(Import_->Lines(), &TProblemList::GoTo, this, &TFileTools::GoTo);
+  connect(Import_->Lines(), &TProblemList::NoTarget, this,
+          [this] { Hooks_.Say(tr("That line names no row of the table")); });
   connect(Import_, &TImportPanel::Applied, this, [this](const TItemTable& Base, const QString& Told) {
     if (!Commit()) return;
     TRecordChanges Changes = ChangesBetween(Session_.Table(), Base);
@@ -71,16 +90,24 @@ TFileTools::TFileTools(QMainWindow* Window, TItemTableModel* Model, TItemTableVi
     ImportDock_->hide();
     Hooks_.Say(tr("Nothing imported"));
   });
-  connect(Model_, &TItemTableModel::RecordsChanged, this, &TFileTools::RecordsChanged);
+  ImportDock_ = Dock("ImportDock", tr("Import"), Import_);
+  return Import_;
 }
 
-QDockWidget* TFileTools::Dock(const char* Name, const QString& Title, QWidget* Content) {
-  auto* Dock = new QDockWidget(Title, Window_);
-  Dock->setObjectName(QLatin1String(Name));
-  Dock->setWidget(Content);
-  Dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
-  Window_->addDockWidget(Qt::BottomDockWidgetArea, Dock);
-  return Dock;
+TProblemList* TFileTools::MadeCheckList() {
+  if (!Check_) {
+    Check_ = List("CheckLines", tr("Problems"));
+    CheckDock_ = Dock("CheckDock", tr("Check"), Check_);
+  }
+  return Check_;
+}
+
+TProblemList* TFileTools::MadeCompareList() {
+  if (!Compare_) {
+    Compare_ = List("CompareLines", tr("Differences"));
+    CompareDock_ = Dock("CompareDock", tr("Comparison"), Compare_);
+  }
+  return Compare_;
 }
 
 QAction* TFileTools::Action(const char* Name, const QString& Text, const QKeySequence& Key,
@@ -165,7 +192,7 @@ void TFileTools::StartImport() {
     Hooks_.ShowProblem(Name + QStringLiteral(": ") + PastInputLimitProblem());
     return;
   }
-  Import_->Start(std::move(Input), Name, Format);
+  MadeImportPanel()->Start(std::move(Input), Name, Format);
   ShowDock(ImportDock_, Import_->Lines());
   Hooks_.Say(Import_->ApplyButton()->isEnabled()
                  ? tr("Import of %1: see what it changes, then Apply").arg(Name)
@@ -226,6 +253,7 @@ void TFileTools::Check() {
 }
 
 void TFileTools::ListCheck() {
+  MadeCheckList();
   const TFileIdentity& Seen = Session_.FileSeen();
   // The problems of the records are the table's; those of the file's size, of the file as
   // last read or saved (a save writes the whole table).
@@ -261,6 +289,7 @@ void TFileTools::Compare() {
 }
 
 void TFileTools::ListComparison() {
+  MadeCompareList();
   const std::vector<TSlotChange> Changes = BaseDiff(Session_.Table(), Other_);
   Compare_->SetLines(
       Changes.empty()
@@ -287,9 +316,9 @@ void TFileTools::Walk(bool Forward) {
 }
 
 void TFileTools::RecordsChanged() {
-  if (!ImportDock_->isHidden()) Import_->TableChanged();
-  if (!CheckDock_->isHidden()) ListCheck();
-  if (!CompareDock_->isHidden()) ListComparison();
+  if (ImportDock_ && !ImportDock_->isHidden()) Import_->TableChanged();
+  if (CheckDock_ && !CheckDock_->isHidden()) ListCheck();
+  if (CompareDock_ && !CompareDock_->isHidden()) ListComparison();
 }
 
 void TFileTools::GoTo(const TCellTarget& Target) {

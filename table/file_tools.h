@@ -51,6 +51,7 @@ class TFileTools : public QObject {
   // Tests choose files without a modal box.
   void SetChooseFile(TChooseFile Choose) { Choose_ = std::move(Choose); }
 
+  // The panels, once made (nullptr before their first use).
   TImportPanel* ImportPanel() const { return Import_; }
   TProblemList* CheckList() const { return Check_; }
   TProblemList* CompareList() const { return Compare_; }
@@ -64,6 +65,10 @@ class TFileTools : public QObject {
   QAction* Action(const char* Name, const QString& Text, const QKeySequence& Key,
                   void (TFileTools::*Run)());
   QDockWidget* Dock(const char* Name, const QString& Title, QWidget* Content);
+  TProblemList* List(const char* Name, const QString& AccessibleName);
+  TImportPanel* MadeImportPanel();
+  TProblemList* MadeCheckList();
+  TProblemList* MadeCompareList();
   std::string Choose(TChoice Choice, TFormat Format);
   void ShowDock(QDockWidget* Dock, TProblemList* List);
   void StartImport();
@@ -86,12 +91,12 @@ class TFileTools : public QObject {
   TWindowHooks Hooks_;
   TChooseFile Choose_;
 
-  TImportPanel* Import_;
-  TProblemList* Check_;
-  TProblemList* Compare_;
-  QDockWidget* ImportDock_;
-  QDockWidget* CheckDock_;
-  QDockWidget* CompareDock_;
+  TImportPanel* Import_ = nullptr;
+  TProblemList* Check_ = nullptr;
+  TProblemList* Compare_ = nullptr;
+  QDockWidget* ImportDock_ = nullptr;
+  QDockWidget* CheckDock_ = nullptr;
+  QDockWidget* CompareDock_ = nullptr;
   TExportDialog* Export_ = nullptr;
   // The list F7 walks: the one shown last.
   TProblemList* Walked_ = nullptr;

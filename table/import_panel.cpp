@@ -42,7 +42,10 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Title_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Layout->addWidget(Title_);
 
-  // The tool's --update, --replace and no option; --renumber beside them.
+  // The tool's --update, --replace and no option, and --renumber, beside the CSV choices.
+  auto* Choices = new QHBoxLayout;
+  auto* ModeColumn = new QVBoxLayout;
+  ModeColumn->setSpacing(2);
   auto* Modes = new QButtonGroup(this);
   Plain_ = new QRadioButton(tr("Make the base the input, but remove &no item it lacks"), this);
   Update_ = new QRadioButton(tr("&Keep every item the input lacks (update)"), this);
@@ -54,17 +57,19 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Renumber_->setObjectName(QStringLiteral("RenumberImport"));
   for (QRadioButton* Mode : {Plain_, Update_, Replace_}) {
     Modes->addButton(Mode);
-    Layout->addWidget(Mode);
+    ModeColumn->addWidget(Mode);
     connect(Mode, &QRadioButton::toggled, this, [this](bool On) {
       if (On) MakePlan();
     });
   }
-  Layout->addWidget(Renumber_);
+  ModeColumn->addWidget(Renumber_);
   connect(Renumber_, &QCheckBox::toggled, this, &TImportPanel::ReadInput);
+  Choices->addLayout(ModeColumn);
 
   CsvChoices_ = new QWidget(this);
   auto* Csv = new QFormLayout(CsvChoices_);
   Csv->setContentsMargins(0, 0, 0, 0);
+  Csv->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   Separator_ = new QComboBox(CsvChoices_);
   Separator_->setObjectName(QStringLiteral("ImportSeparator"));
   Separator_->addItem(tr("Found from the file"));
@@ -79,7 +84,10 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Encoding_->addItem(QStringLiteral("Windows-1251"), QVariant(int(TTextEncoding::Windows1251)));
   Csv->addRow(tr("&Separator:"), Separator_);
   Csv->addRow(tr("E&ncoding:"), Encoding_);
-  Layout->addWidget(CsvChoices_);
+  Choices->addSpacing(24);
+  Choices->addWidget(CsvChoices_, 0, Qt::AlignTop);
+  Choices->addStretch();
+  Layout->addLayout(Choices);
   for (QComboBox* Choice : {Separator_, Encoding_})
     connect(Choice, &QComboBox::currentIndexChanged, this, &TImportPanel::ReadInput);
 
@@ -90,10 +98,8 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Summary_->setObjectName(QStringLiteral("ImportSummary"));
   Summary_->setWordWrap(true);
   Summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Layout->addWidget(Summary_);
-
   auto* Buttons = new QHBoxLayout;
-  Buttons->addStretch();
+  Buttons->addWidget(Summary_, 1);
   Apply_ = new QPushButton(tr("&Apply"), this);
   Apply_->setObjectName(QStringLiteral("ApplyImport"));
   auto* Close = new QPushButton(tr("&Cancel"), this);

@@ -8,7 +8,6 @@
 
 TProblemList::TProblemList(const QString& AccessibleName, QWidget* Parent) : QWidget(Parent) {
   auto* Layout = new QVBoxLayout(this);
-  Layout->setContentsMargins(0, 0, 0, 0);
   Heading_ = new QLabel(this);
   Heading_->setWordWrap(true);
   Heading_->setTextInteractionFlags(Qt::TextSelectableByMouse);

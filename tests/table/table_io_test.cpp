@@ -159,7 +159,8 @@ class TableIoTest : public QObject {
     ImportFile(Window, "gone.csv");
     QVERIFY2(Window.MessageBar()->text().startsWith("gone.csv could not be read: "),
              qPrintable(Window.MessageBar()->text()));
-    QVERIFY(!Window.FileTools()->ImportPanel()->isVisible());
+    const auto* Panel = Window.FileTools()->ImportPanel();
+    QVERIFY(!Panel || !Panel->isVisible());
     QVERIFY(!Window.isWindowModified());
   }
 
