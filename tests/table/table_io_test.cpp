@@ -13,6 +13,7 @@
 #include "table/export_dialog.h"
 #include "table/file_tools.h"
 #include "table/import_panel.h"
+#include "table/listed_lines.h"
 #include "table/problem_list.h"
 #include "tests/support/seam_guard.h"
 #include "tests/table/table_fixture.h"
@@ -164,22 +165,64 @@ class TableIoTest : public QObject {
     QVERIFY(!Window.isWindowModified());
   }
 
-  // Every problem is listed as the tool lists it, each row's leading to its cell.
+  // Every problem is listed as the tool lists it, each row's leading to its cell, in CSV
+  // (a line) and JSON (an element of items).
+  void aProblemGoesToItsCell_data() {
+    QTest::addColumn<QString>("File");
+    QTest::addColumn<QByteArray>("Input");
+    QTest::addColumn<QStringList>("Problems");
+    QTest::newRow("CSV") << "items.csv"
+                         << QByteArray(Header) + "0,Sword,Меч,S-Grade,1500,lots,Продается\r\n" +
+                                "1,Bow,Лук,D-Grade,70000,400,Не продается\r\n"
+                         << QStringList{
+                                "items.csv:2: price \"lots\" is not a whole number from 0 to "
+                                "4294967295",
+                                "items.csv:3: cry \"70000\" is not a whole number from 0 to 65535"};
+    QTest::newRow("JSON")
+        << "base.json"
+        << QByteArray("{\"version\": 1, \"items\": [\n"
+                      "{\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч\", \"grade\": "
+                      "\"S-Grade\", \"cry\": 1500, \"price\": \"lots\", \"trade\": \"Продается\"},\n"
+                      "{\"slot\": 1, \"class\": \"Bow\", \"name\": \"Лук\", \"grade\": "
+                      "\"D-Grade\", \"cry\": 70000, \"price\": 400, \"trade\": \"Не продается\"}]}\n")
+        << QStringList{"base.json: items[0]: price ", "base.json: items[1]: cry "};
+  }
   void aProblemGoesToItsCell() {
+    QFETCH(QString, File);
+    QFETCH(QByteArray, Input);
+    QFETCH(QStringList, Problems);
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
-    WriteBytes("items.csv", BytesOf(QByteArray(Header) +
-                                    "0,Sword,Меч,S-Grade,1500,lots,Продается\r\n"
-                                    "1,Bow,Лук,D-Grade,70000,400,Не продается\r\n"));
-    ImportFile(Window, "items.csv");
+    WriteBytes(File.toStdString(), BytesOf(Input));
+    ImportFile(Window, File.toStdString());
     TProblemList* Lines = Window.FileTools()->ImportPanel()->Lines();
-    QCOMPARE(LinesOf(Lines),
-             QStringList({"items.csv:2: price \"lots\" is not a whole number from 0 to 4294967295",
-                          "items.csv:3: cry \"70000\" is not a whole number from 0 to 65535"}));
+    const QStringList Listed = LinesOf(Lines);
+    QCOMPARE(Listed.size(), Problems.size());
+    for (qsizetype At = 0; At < Listed.size(); ++At)
+      QVERIFY2(Listed[At].startsWith(Problems[At]), qPrintable(Listed[At]));
     DoubleClickLine(Window, Lines, 1);
     QCOMPARE(CurrentCell(Window), std::make_pair(1, int(CryColumn)));
     DoubleClickLine(Window, Lines, 0);
     QCOMPARE(CurrentCell(Window), std::make_pair(0, int(PriceColumn)));
+  }
+
+  // A sheet's row is told by its number whatever the column: its slot was read from one cell,
+  // its problems lie in others. A problem of the whole input leads nowhere.
+  void aSheetsProblemLeadsToItsRow() {
+    TImport Import;
+    Import.Sources[3] = QStringLiteral("items.xlsx: Items!A4");
+    Import.Errors.Add(QStringLiteral("items.xlsx: Items!F4: price \"x\" is not a whole number"));
+    Import.Errors.Add(QStringLiteral("items.xlsx: Items!C4: name is empty"));
+    Import.Errors.Add(QStringLiteral("items.xlsx: Items!F40: price \"x\" is not a whole number"));
+    Import.Errors.Add(QStringLiteral("items.xlsx: Items!1: the header names no known column"));
+    QList<std::optional<std::pair<int, int>>> Targets;
+    for (const TListedLine& Line : ImportProblemLines(Import))
+      Targets << (Line.Target ? std::optional(std::make_pair(int(Line.Target->Slot), Line.Target->Column))
+                              : std::nullopt);
+    const QList<std::optional<std::pair<int, int>>> Expected = {
+        std::make_pair(3, int(PriceColumn)), std::make_pair(3, int(NameColumn)), std::nullopt,
+        std::nullopt};
+    QCOMPARE(Targets, Expected);
   }
 
   // The plan of a valid input, slot by slot as import --dry-run tells it; Apply is one step,
@@ -216,6 +259,28 @@ class TableIoTest : public QObject {
     QCOMPARE(Fixture.FileBytes(), SavedFile({Item("Меч", 13, 5, 1500, 2300000, 0),
                                              Item("Лук", 3, 1, 10, 400, 1),
                                              Item("Сапоги", 2, 0, 0, 50, 0)}));
+  }
+
+  // A workbook the window exported comes back through the xlsx reader: imported over an edit,
+  // it takes the edit back.
+  void aWorkbookComesBack() {
+    TTableFixture Fixture;
+    TTableWindow& Window = Fixture.StartWith(Two());
+    const TBytes Table0 = TableBytes(Window);
+    ChooseFiles(Window, "items.xlsx");
+    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Export"));
+    for (int Down = 0; Down < 3; ++Down)
+      QTest::keyClick(Window.FileTools()->ExportDialog()->FormatChoice(), Qt::Key_Down);
+    Click(Window.FileTools()->ExportDialog()->findChild<QPushButton*>("ExportButton"));
+    QLineEdit* Editor = EditCell(Window, 0, PriceColumn, QStringLiteral("5"));
+    QVERIFY(Editor);
+    QTest::keyClick(Editor, Qt::Key_Return);
+    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Import"));
+    TImportPanel* Panel = Window.FileTools()->ImportPanel();
+    QCOMPARE(LinesOf(Panel->Lines()), QStringList({"slot 0: price 5 -> 2215248"}));
+    Click(Panel->ApplyButton());
+    QCOMPARE(TableBytes(Window), Table0);
+    QVERIFY(!Window.isWindowModified());
   }
 
   // The tool's options: --update keeps what the input lacks, --replace makes the base the
