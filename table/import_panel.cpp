@@ -42,14 +42,15 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Title_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Layout->addWidget(Title_);
 
-  // The tool's --update, --replace and no option, and --renumber, beside the CSV choices.
+  // The tool's --update, --replace and no option, and --renumber, beside the CSV choices. The
+  // panel lies in the window: its mnemonics keep clear of the menu bar's.
   auto* Choices = new QHBoxLayout;
   auto* ModeColumn = new QVBoxLayout;
   ModeColumn->setSpacing(2);
   auto* Modes = new QButtonGroup(this);
   Plain_ = new QRadioButton(tr("Make the base the input, but remove &no item it lacks"), this);
   Update_ = new QRadioButton(tr("&Keep every item the input lacks (update)"), this);
-  Replace_ = new QRadioButton(tr("Make the base &exactly the input (replace)"), this);
+  Replace_ = new QRadioButton(tr("Make the base exactly the input (&replace)"), this);
   Renumber_ = new QCheckBox(tr("Take the rows as slots 0, 1, 2, … in their &order (renumber)"), this);
   Plain_->setObjectName(QStringLiteral("PlainImport"));
   Update_->setObjectName(QStringLiteral("UpdateImport"));
@@ -83,7 +84,7 @@ TImportPanel::TImportPanel(const TItemTable& Table, QWidget* Parent)
   Encoding_->addItem(QStringLiteral("UTF-16"), QVariant(int(TTextEncoding::Utf16)));
   Encoding_->addItem(QStringLiteral("Windows-1251"), QVariant(int(TTextEncoding::Windows1251)));
   Csv->addRow(tr("&Separator:"), Separator_);
-  Csv->addRow(tr("E&ncoding:"), Encoding_);
+  Csv->addRow(tr("Enco&ding:"), Encoding_);
   Choices->addSpacing(24);
   Choices->addWidget(CsvChoices_, 0, Qt::AlignTop);
   Choices->addStretch();

@@ -4,7 +4,7 @@
 <context>
     <name>TFileTools</name>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="218"/>
+        <location filename="../table/file_tools.cpp" line="245"/>
         <source>Exported %n item(s) to %1</source>
         <translation>
             <numerusform>Exported %n item to %1</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="238"/>
+        <location filename="../table/file_tools.cpp" line="266"/>
         <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
         <translation>
             <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="268"/>
+        <location filename="../table/file_tools.cpp" line="297"/>
         <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
         <translation>
             <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
@@ -47,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="154"/>
+        <location filename="../table/import_panel.cpp" line="161"/>
         <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
         <translation>
             <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
@@ -55,7 +55,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="184"/>
+        <location filename="../table/import_panel.cpp" line="191"/>
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
         <translation>
             <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>

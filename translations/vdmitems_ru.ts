@@ -87,143 +87,144 @@
 <context>
     <name>TFileTools</name>
     <message>
-        <location filename="../table/file_tools.cpp" line="47"/>
+        <location filename="../table/file_tools.cpp" line="99"/>
         <source>Problems</source>
         <translation>Проблемы</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="49"/>
+        <location filename="../table/file_tools.cpp" line="107"/>
         <source>Differences</source>
         <translation>Различия</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="51"/>
+        <location filename="../table/file_tools.cpp" line="93"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="52"/>
+        <location filename="../table/file_tools.cpp" line="100"/>
         <source>Check</source>
         <translation>Проверка</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="53"/>
+        <location filename="../table/file_tools.cpp" line="108"/>
         <source>Comparison</source>
         <translation>Сравнение</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="61"/>
+        <location filename="../table/file_tools.cpp" line="72"/>
+        <location filename="../table/file_tools.cpp" line="81"/>
         <source>That line names no row of the table</source>
         <translation>Эта строка не указывает на строку таблицы</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="67"/>
+        <location filename="../table/file_tools.cpp" line="86"/>
         <source>Import %1</source>
         <translation>Импорт %1</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="72"/>
+        <location filename="../table/file_tools.cpp" line="91"/>
         <source>Nothing imported</source>
         <translation>Ничего не импортировано</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="97"/>
+        <location filename="../table/file_tools.cpp" line="124"/>
         <source>&amp;Import…</source>
         <translation>&amp;Импорт…</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="98"/>
+        <location filename="../table/file_tools.cpp" line="125"/>
         <source>&amp;Export…</source>
         <translation>&amp;Экспорт…</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="102"/>
+        <location filename="../table/file_tools.cpp" line="129"/>
         <source>&amp;Check</source>
         <translation>&amp;Проверить</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="104"/>
+        <location filename="../table/file_tools.cpp" line="131"/>
         <source>C&amp;ompare with Another Base…</source>
         <translation>&amp;Сравнить с другой базой…</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="106"/>
+        <location filename="../table/file_tools.cpp" line="133"/>
         <source>&amp;Next Problem</source>
         <translation>С&amp;ледующая проблема</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="108"/>
+        <location filename="../table/file_tools.cpp" line="135"/>
         <source>&amp;Previous Problem</source>
         <translation>П&amp;редыдущая проблема</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="120"/>
+        <location filename="../table/file_tools.cpp" line="147"/>
         <source>Import Items</source>
         <translation>Импорт предметов</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="121"/>
+        <location filename="../table/file_tools.cpp" line="148"/>
         <source>Tables (*.csv *.xlsx *.json);;CSV (*.csv);;Workbooks (*.xlsx);;JSON (*.json);;All files (*)</source>
         <translation>Таблицы (*.csv *.xlsx *.json);;CSV (*.csv);;Книги (*.xlsx);;JSON (*.json);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="125"/>
+        <location filename="../table/file_tools.cpp" line="152"/>
         <source>Compare with Another Base</source>
         <translation>Сравнить с другой базой</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="126"/>
+        <location filename="../table/file_tools.cpp" line="153"/>
         <source>Items files (*.dat);;All files (*)</source>
         <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="132"/>
+        <location filename="../table/file_tools.cpp" line="159"/>
         <source>Export Items</source>
         <translation>Экспорт предметов</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="154"/>
+        <location filename="../table/file_tools.cpp" line="181"/>
         <source>%1 cannot be imported: %2</source>
         <translation>%1 нельзя импортировать: %2</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="161"/>
-        <location filename="../table/file_tools.cpp" line="253"/>
+        <location filename="../table/file_tools.cpp" line="188"/>
+        <location filename="../table/file_tools.cpp" line="281"/>
         <source>%1 could not be read: %2</source>
         <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="171"/>
+        <location filename="../table/file_tools.cpp" line="198"/>
         <source>Import of %1: see what it changes, then Apply</source>
         <translation>Импорт %1: посмотрите, что он изменит, затем нажмите «Применить»</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="172"/>
+        <location filename="../table/file_tools.cpp" line="199"/>
         <source>Nothing imported from %1: see why below</source>
         <translation>Из %1 ничего не импортировано: причины ниже</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="193"/>
+        <location filename="../table/file_tools.cpp" line="220"/>
         <source>Nothing exported: %1</source>
         <translation>Ничего не экспортировано: %1</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="202"/>
+        <location filename="../table/file_tools.cpp" line="229"/>
         <source>%1 was not written: %2</source>
         <translation>%1 не записан: %2</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="208"/>
+        <location filename="../table/file_tools.cpp" line="235"/>
         <source>%1 was written, but the system could not confirm that it reached the disk: %2</source>
         <translation>%1 записан, но система не подтвердила, что данные дошли до диска: %2</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="215"/>
+        <location filename="../table/file_tools.cpp" line="242"/>
         <source>%1 was not written: %2 A file there is as it was.</source>
         <translation>%1 не записан: %2 Прежний файл остался как был.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="218"/>
+        <location filename="../table/file_tools.cpp" line="245"/>
         <source>Exported %n item(s) to %1</source>
         <translation>
             <numerusform>Экспортирован %n предмет в %1</numerusform>
@@ -232,17 +233,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="225"/>
+        <location filename="../table/file_tools.cpp" line="252"/>
         <source>Check: no problems</source>
         <translation>Проверка: проблем нет</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="237"/>
+        <location filename="../table/file_tools.cpp" line="265"/>
         <source>Check of %1 as the table holds it: no problems</source>
         <translation>Проверка %1 в том виде, в каком он в таблице: проблем нет</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="238"/>
+        <location filename="../table/file_tools.cpp" line="266"/>
         <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
         <translation>
             <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблема; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
@@ -251,12 +252,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="267"/>
+        <location filename="../table/file_tools.cpp" line="296"/>
         <source>The table and %1 hold the same bytes</source>
         <translation>В таблице и в %1 одни и те же байты</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="268"/>
+        <location filename="../table/file_tools.cpp" line="297"/>
         <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
         <translation>
             <numerusform>От таблицы к %1, как показывает diff: различается %n ячейка; двойной щелчок переходит к ней</numerusform>
@@ -265,12 +266,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="286"/>
+        <location filename="../table/file_tools.cpp" line="315"/>
         <source>No problem to go to</source>
         <translation>Переходить не к чему: проблем нет</translation>
     </message>
     <message>
-        <location filename="../table/file_tools.cpp" line="298"/>
+        <location filename="../table/file_tools.cpp" line="327"/>
         <source>Slot %1 is not in the table as shown: it is empty, or the filters hide it</source>
         <translation>Ячейки %1 нет среди показанных строк: она пуста или скрыта фильтрами</translation>
     </message>
@@ -402,68 +403,68 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="47"/>
+        <location filename="../table/import_panel.cpp" line="51"/>
         <source>Make the base the input, but remove &amp;no item it lacks</source>
         <translation>Сделать базу такой, как во входном файле, но &amp;не удалять предметы, которых в нём нет</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="48"/>
+        <location filename="../table/import_panel.cpp" line="52"/>
         <source>&amp;Keep every item the input lacks (update)</source>
         <translation>&amp;Оставить все предметы, которых нет во входном файле (update)</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="49"/>
-        <source>Make the base &amp;exactly the input (replace)</source>
-        <translation>Сделать базу &amp;точно такой, как во входном файле (replace)</translation>
-    </message>
-    <message>
-        <location filename="../table/import_panel.cpp" line="50"/>
+        <location filename="../table/import_panel.cpp" line="54"/>
         <source>Take the rows as slots 0, 1, 2, … in their &amp;order (renumber)</source>
-        <translation>Взять строки по &amp;порядку как ячейки 0, 1, 2, … (renumber)</translation>
+        <translation>Взять строки как &amp;ячейки 0, 1, 2, … по порядку (renumber)</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="70"/>
         <location filename="../table/import_panel.cpp" line="76"/>
+        <location filename="../table/import_panel.cpp" line="82"/>
         <source>Found from the file</source>
         <translation>Определить по файлу</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="73"/>
+        <location filename="../table/import_panel.cpp" line="79"/>
         <source>Tab</source>
         <translation>Табуляция</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="80"/>
+        <location filename="../table/import_panel.cpp" line="86"/>
         <source>&amp;Separator:</source>
-        <translation>&amp;Разделитель:</translation>
+        <translation>Раз&amp;делитель:</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="81"/>
-        <source>E&amp;ncoding:</source>
+        <location filename="../table/import_panel.cpp" line="53"/>
+        <source>Make the base exactly the input (&amp;replace)</source>
+        <translation>Сделать базу &amp;ровно такой, как во входном файле (replace)</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="87"/>
+        <source>Enco&amp;ding:</source>
         <translation>&amp;Кодировка:</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="86"/>
+        <location filename="../table/import_panel.cpp" line="95"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="97"/>
+        <location filename="../table/import_panel.cpp" line="104"/>
         <source>&amp;Apply</source>
-        <translation>&amp;Применить</translation>
+        <translation>При&amp;менить</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="99"/>
+        <location filename="../table/import_panel.cpp" line="106"/>
         <source>&amp;Cancel</source>
-        <translation>О&amp;тмена</translation>
+        <translation>Отм&amp;ена</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="112"/>
+        <location filename="../table/import_panel.cpp" line="119"/>
         <source>Import of %1</source>
         <translation>Импорт %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="154"/>
+        <location filename="../table/import_panel.cpp" line="161"/>
         <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
         <translation>
             <numerusform>%1 нельзя импортировать: в нём %n ошибка, она показана так, как её показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
@@ -472,27 +473,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="159"/>
+        <location filename="../table/import_panel.cpp" line="166"/>
         <source>Nothing is changed while any error remains: mend the input and import it again.</source>
         <translation>Пока остаётся хоть одна ошибка, ничего не меняется: исправьте входной файл и импортируйте его снова.</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="170"/>
+        <location filename="../table/import_panel.cpp" line="177"/>
         <source>What importing %1 changes, slot by slot (as import --dry-run tells it):</source>
         <translation>Что изменит импорт %1, по ячейкам (как показывает import --dry-run):</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="174"/>
+        <location filename="../table/import_panel.cpp" line="181"/>
         <source>%1 changed, %2 added, %3 removed</source>
         <translation>изменено %1, добавлено %2, удалено %3</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="178"/>
+        <location filename="../table/import_panel.cpp" line="185"/>
         <source>The table would lose %1 of its %2 items, which the input lacks (%3): to remove them, choose “exactly the input”; to keep them, choose “Keep every item”.</source>
         <translation>Таблица потеряла бы %1 из своих %2 предметов, которых нет во входном файле (%3): чтобы удалить их, выберите «точно такой, как во входном файле»; чтобы оставить, выберите «Оставить все предметы».</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="184"/>
+        <location filename="../table/import_panel.cpp" line="191"/>
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
         <translation>
             <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предмет был бы скрыт (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
@@ -501,17 +502,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="191"/>
+        <location filename="../table/import_panel.cpp" line="198"/>
         <source>The input changes nothing in the table.</source>
         <translation>Входной файл ничего не меняет в таблице.</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="192"/>
+        <location filename="../table/import_panel.cpp" line="199"/>
         <source>Apply: %1; one step that Undo takes back, saved when you save.</source>
         <translation>«Применить»: %1; это один шаг, который снимается отменой, а в файл он попадёт, когда вы запишете базу.</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="209"/>
+        <location filename="../table/import_panel.cpp" line="216"/>
         <source>Imported %1: %2</source>
         <translation>Импортирован %1: %2</translation>
     </message>
