@@ -1,4 +1,675 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>TFilterBar</name>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="21"/>
+        <source>Text: contains it (case ignored, ё as е); !text: does not contain it; =x: equals; !=x: does not equal; &gt;n, &gt;=n, &lt;n, &lt;=n: compared; a..b: from a to b. Escape clears it.</source>
+        <translation>Текст: содержит его (регистр не важен, ё как е); !текст: не содержит; =x: равно; !=x: не равно; &gt;n, &gt;=n, &lt;n, &lt;=n: сравнение; a..b: от a до b. Escape очищает фильтр.</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="48"/>
+        <location filename="../table/filter_bar.cpp" line="96"/>
+        <source>Filter by %1</source>
+        <translation>Фильтр по столбцу «%1»</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="51"/>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="61"/>
+        <source>Operators for %1</source>
+        <translation>Операторы фильтра «%1»</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="62"/>
+        <source>Insert an operator into the filter</source>
+        <translation>Вставить оператор в фильтр</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="69"/>
+        <source>equals</source>
+        <translation>равно</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="69"/>
+        <source>does not equal</source>
+        <translation>не равно</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="70"/>
+        <source>does not contain</source>
+        <translation>не содержит</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="70"/>
+        <source>greater than</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="71"/>
+        <source>at least</source>
+        <translation>не меньше</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="71"/>
+        <source>less than</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="72"/>
+        <source>at most</source>
+        <translation>не больше</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="72"/>
+        <source>from .. to</source>
+        <translation>от .. до</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="81"/>
+        <source>Clear the filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="97"/>
+        <source>The entries shown; Escape shows all</source>
+        <translation>Показываемые значения; Escape показывает все</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="98"/>
+        <location filename="../table/filter_bar.cpp" line="106"/>
+        <location filename="../table/filter_bar.cpp" line="167"/>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="105"/>
+        <source>%1 entries shown</source>
+        <translation>Показано значений: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="110"/>
+        <source>Other values</source>
+        <translation>Другие значения</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="169"/>
+        <source>None</source>
+        <translation>Ничего</translation>
+    </message>
+    <message>
+        <location filename="../table/filter_bar.cpp" line="170"/>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDelegate</name>
+    <message>
+        <location filename="../table/item_delegate.cpp" line="53"/>
+        <location filename="../table/item_delegate.cpp" line="60"/>
+        <location filename="../table/item_delegate.cpp" line="128"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/item_delegate.cpp" line="66"/>
+        <source>Editor of the cell; Enter or Tab takes it, Escape cancels</source>
+        <translation>Правка ячейки; Enter или Tab принимает, Escape отменяет</translation>
+    </message>
+</context>
+<context>
+    <name>TItemTableModel</name>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="54"/>
+        <source>Edit name</source>
+        <translation>Правка названия</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="54"/>
+        <source>Edit class</source>
+        <translation>Правка класса</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="54"/>
+        <source>Edit grade</source>
+        <translation>Правка грейда</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="55"/>
+        <source>Edit Cry</source>
+        <translation>Правка Cry</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="55"/>
+        <source>Edit price</source>
+        <translation>Правка цены</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="55"/>
+        <source>Edit sale status</source>
+        <translation>Правка продажи</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="56"/>
+        <source>Add item</source>
+        <translation>Добавление предмета</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="226"/>
+        <source>Changed since the file was last read or saved</source>
+        <translation>Изменён после того, как файл был прочитан или записан</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="227"/>
+        <source>changed</source>
+        <translation>изменён</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="230"/>
+        <source>Not listed by the Items Base window: an empty slot comes before it</source>
+        <translation>Не показан в окне «База предметов»: перед ним пустая ячейка</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="231"/>
+        <source>not listed by the Items Base window</source>
+        <translation>не показан в окне «База предметов»</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="236"/>
+        <source>%1 is not an entry of the list</source>
+        <translation>%1 нет в списке</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="253"/>
+        <source>Slot</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="255"/>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="257"/>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="259"/>
+        <source>Grade</source>
+        <translation>Грейд</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="261"/>
+        <source>Cry</source>
+        <translation>Cry</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="263"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location filename="../table/item_table_model.cpp" line="265"/>
+        <source>Sale status</source>
+        <translation>Продажа</translation>
+    </message>
+</context>
+<context>
+    <name>TNameValidator</name>
+    <message>
+        <location filename="../table/name_validator.cpp" line="18"/>
+        <source>A name cannot be empty; to remove an item, delete it</source>
+        <translation>Название не может быть пустым; чтобы убрать предмет, удалите его</translation>
+    </message>
+    <message>
+        <location filename="../table/name_validator.cpp" line="20"/>
+        <source>A name holds at most %1 characters</source>
+        <translation>В названии не больше %1 символов</translation>
+    </message>
+    <message>
+        <location filename="../table/name_validator.cpp" line="23"/>
+        <source>A name cannot hold the control character %1</source>
+        <translation>В названии не может быть управляющего символа %1</translation>
+    </message>
+    <message>
+        <location filename="../table/name_validator.cpp" line="26"/>
+        <source>&quot;%1&quot; cannot be stored: a name holds only characters of the Windows-1251 code page</source>
+        <translation>«%1» нельзя записать: в названии только символы кодовой страницы Windows-1251</translation>
+    </message>
+</context>
+<context>
+    <name>TTableWindow</name>
+    <message>
+        <location filename="../table/table_window.cpp" line="54"/>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="63"/>
+        <source>Items</source>
+        <translation>Предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="65"/>
+        <source>The used slots of the base; F2 or typing edits a cell, a header click sorts</source>
+        <translation>Занятые ячейки базы; F2 или ввод текста правит ячейку, щелчок по заголовку сортирует</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="73"/>
+        <source>Not re-sorted or re-filtered since the last change: F5 does it</source>
+        <translation>После последнего изменения не пересортировано и не отфильтровано заново: нажмите F5</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="131"/>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="132"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="134"/>
+        <source>Open &amp;Your Own Base</source>
+        <translation>Открыть &amp;свою базу</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="137"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Записать в файл</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="140"/>
+        <source>&amp;Revert to Saved…</source>
+        <translation>&amp;Вернуть записанное…</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="142"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="146"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="149"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="150"/>
+        <location filename="../table/table_window.cpp" line="170"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="153"/>
+        <location filename="../table/table_window.cpp" line="173"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="159"/>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Добавить предмет</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="162"/>
+        <source>C&amp;lone Items</source>
+        <translation>&amp;Клонировать предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="165"/>
+        <source>&amp;Delete Items</source>
+        <translation>&amp;Удалить предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="168"/>
+        <source>Close &amp;Gaps</source>
+        <translation>Убрать &amp;пропуски</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="170"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="173"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="180"/>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="181"/>
+        <source>&amp;Re-sort and Re-filter</source>
+        <translation>&amp;Пересортировать и отфильтровать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="183"/>
+        <source>&amp;Filter This Column</source>
+        <translation>&amp;Фильтр по этому столбцу</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="186"/>
+        <source>&amp;Next Changed Row</source>
+        <translation>&amp;Следующая изменённая строка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="188"/>
+        <source>&amp;Previous Changed Row</source>
+        <translation>П&amp;редыдущая изменённая строка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="192"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="193"/>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="231"/>
+        <source>%1 does not exist yet: the base is empty, and Save makes the file</source>
+        <translation>%1 пока нет: база пуста, запись в файл создаст его</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="233"/>
+        <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
+        <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="236"/>
+        <source>Read %1</source>
+        <translation>Прочитан %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="243"/>
+        <source>The base has changes that are not saved. Save them?</source>
+        <translation>Изменения не записаны в файл. Записать их?</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="244"/>
+        <source>Save</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="244"/>
+        <source>Discard</source>
+        <translation>Не записывать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="244"/>
+        <location filename="../table/table_window.cpp" line="293"/>
+        <location filename="../table/table_window.cpp" line="332"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="266"/>
+        <source>Open a Base</source>
+        <translation>Открыть базу</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="267"/>
+        <source>Items files (*.dat);;All files (*)</source>
+        <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="276"/>
+        <source>HOME is not set, so there is no base of your own.</source>
+        <translation>Переменная HOME не задана, поэтому своей базы нет.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="280"/>
+        <source>Your own base cannot be kept: %1.</source>
+        <translation>Свою базу негде хранить: %1.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="292"/>
+        <source>The file was changed by another program since it was read. Write over it?</source>
+        <translation>Файл изменён другой программой после того, как был прочитан. Записать поверх?</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="293"/>
+        <source>Overwrite</source>
+        <translation>Записать поверх</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="296"/>
+        <source>Not saved: %1 is left as the other program wrote it</source>
+        <translation>Не записано: %1 оставлен таким, каким его записала другая программа</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="303"/>
+        <source>The base was saved, but the system could not confirm that it reached the disk: %1 Save again once the cause is mended.</source>
+        <translation>База записана, но система не подтвердила, что данные дошли до диска: %1 Запишите ещё раз, когда причина будет устранена.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="308"/>
+        <location filename="../table/table_window.cpp" line="311"/>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 не записан: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="317"/>
+        <source>Saved %1</source>
+        <translation>Записан %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="327"/>
+        <source>Nothing to revert: the base is as last read or saved</source>
+        <translation>Нечего возвращать: база такая, какой была прочитана или записана</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="331"/>
+        <source>Undo every change since the base was last read or saved? Undo brings them back.</source>
+        <translation>Отменить все изменения с тех пор, как база была прочитана или записана? Их можно вернуть отменой.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="332"/>
+        <source>Revert</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="334"/>
+        <source>Revert to saved</source>
+        <translation>Возврат к записанному</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="335"/>
+        <source>Reverted to the base as last read or saved</source>
+        <translation>База возвращена к прочитанной или записанной</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="342"/>
+        <location filename="../table/table_window.cpp" line="365"/>
+        <source>The base is full: all 1001 slots are used</source>
+        <translation>База заполнена: заняты все 1001 ячейки</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="351"/>
+        <source>A new item in slot %1: type its name; without one nothing is added</source>
+        <translation>Новый предмет в ячейке %1: введите название; без него ничего не добавится</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="359"/>
+        <source>Select the items to clone</source>
+        <translation>Выберите предметы для клонирования</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="366"/>
+        <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
+        <translation>
+            <numerusform>Ничего не клонировано: выбран %n предмет, а свободно ячеек: %1</numerusform>
+            <numerusform>Ничего не клонировано: выбрано %n предмета, а свободно ячеек: %1</numerusform>
+            <numerusform>Ничего не клонировано: выбрано %n предметов, а свободно ячеек: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="372"/>
+        <source>Clone %n item(s)</source>
+        <translation>
+            <numerusform>Клонирование %n предмета</numerusform>
+            <numerusform>Клонирование %n предметов</numerusform>
+            <numerusform>Клонирование %n предметов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="375"/>
+        <source>Cloned into slot(s) %1</source>
+        <translation>
+            <numerusform>Клонирован в ячейку %1</numerusform>
+            <numerusform>Клонированы в ячейки %1</numerusform>
+            <numerusform>Клонированы в ячейки %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="376"/>
+        <source>; %n of them hidden by the filters</source>
+        <translation>
+            <numerusform>; %n из них скрыт фильтрами</numerusform>
+            <numerusform>; %n из них скрыты фильтрами</numerusform>
+            <numerusform>; %n из них скрыты фильтрами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="385"/>
+        <source>Select the items to delete</source>
+        <translation>Выберите предметы для удаления</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="390"/>
+        <source>Delete %n item(s)</source>
+        <translation>
+            <numerusform>Удаление %n предмета</numerusform>
+            <numerusform>Удаление %n предметов</numerusform>
+            <numerusform>Удаление %n предметов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="393"/>
+        <source>Deleted %n item(s)</source>
+        <translation>
+            <numerusform>Удалён %n предмет</numerusform>
+            <numerusform>Удалено %n предмета</numerusform>
+            <numerusform>Удалено %n предметов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="394"/>
+        <source>; moved: %1</source>
+        <translation>; перемещены: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="402"/>
+        <source>No gaps: the Items Base window lists every item</source>
+        <translation>Пропусков нет: окно «База предметов» показывает все предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="405"/>
+        <source>Close gaps</source>
+        <translation>Удаление пропусков</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="406"/>
+        <source>Gaps closed; moved: %1</source>
+        <translation>Пропуски убраны; перемещены: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="412"/>
+        <source>slot %1 to %2</source>
+        <translation>из ячейки %1 в %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="422"/>
+        <source>Undone: %1; %n row(s) back but hidden by the filters</source>
+        <translation>
+            <numerusform>Отменено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
+            <numerusform>Отменено: %1; вернулись %n строки, но они скрыты фильтрами</numerusform>
+            <numerusform>Отменено: %1; вернулись %n строк, но они скрыты фильтрами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="424"/>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="433"/>
+        <source>Redone: %1; %n row(s) back but hidden by the filters</source>
+        <translation>
+            <numerusform>Повторено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
+            <numerusform>Повторено: %1; вернулись %n строки, но они скрыты фильтрами</numerusform>
+            <numerusform>Повторено: %1; вернулись %n строк, но они скрыты фильтрами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="435"/>
+        <source>Redone: %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="466"/>
+        <source>The changed rows are hidden by the filters</source>
+        <translation>Изменённые строки скрыты фильтрами</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="467"/>
+        <source>No row is changed</source>
+        <translation>Изменённых строк нет</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="472"/>
+        <source>About Items Base Table</source>
+        <translation>О программе «Таблица базы предметов»</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="473"/>
+        <source>&lt;p&gt;&lt;b&gt;Items Base Table&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Find, sort and edit a base of game items in a table, with undo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Таблица базы предметов&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Поиск, сортировка и правка базы игровых предметов в таблице, с отменой.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="494"/>
+        <source>The %1 filter is not applied: %2</source>
+        <translation>Фильтр «%1» не применён: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="518"/>
+        <source>%1 of %2 slots used · shown %3 of %4 · %5 changed</source>
+        <translation>занято %1 из %2 ячеек · показано %3 из %4 · изменено %5</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="525"/>
+        <source> · %1 not listed by the Items Base window</source>
+        <translation> · не показаны в окне «База предметов»: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="530"/>
+        <source>%1[*] — Items Base Table</source>
+        <translation>%1[*] — Таблица базы предметов</translation>
+    </message>
+</context>
+<context>
+    <name>TWholeNumberValidator</name>
+    <message>
+        <location filename="../table/whole_number_validator.cpp" line="25"/>
+        <source>A whole number from 0 to %1, in digits only</source>
+        <translation>Целое число от 0 до %1, только цифры</translation>
+    </message>
+</context>
 </TS>
