@@ -2,9 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TMergeDialog</name>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="47"/>
+        <source>%n slot(s) changed only in the file are taken from it;</source>
+        <translation>
+            <numerusform>%n slot changed only in the file is taken from it;</numerusform>
+            <numerusform>%n slots changed only in the file are taken from it;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="49"/>
+        <source>%n slot(s) changed only here are kept.</source>
+        <translation>
+            <numerusform>%n slot changed only here is kept.</numerusform>
+            <numerusform>%n slots changed only here are kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="50"/>
+        <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
+        <translation>
+            <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
+            <numerusform>%n slots were changed on both sides differently: choose which to keep in each.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="122"/>
+        <source>Chosen: %1 of %n</source>
+        <translation>
+            <numerusform>Chosen: %1 of %n</numerusform>
+            <numerusform>Chosen: %1 of %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="366"/>
+        <location filename="../table/table_window.cpp" line="407"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -12,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="372"/>
+        <location filename="../table/table_window.cpp" line="413"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -20,7 +55,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="375"/>
+        <location filename="../table/table_window.cpp" line="416"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -28,7 +63,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="376"/>
+        <location filename="../table/table_window.cpp" line="417"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -36,7 +71,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="390"/>
+        <location filename="../table/table_window.cpp" line="431"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -44,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="393"/>
+        <location filename="../table/table_window.cpp" line="434"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -52,7 +87,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="422"/>
+        <location filename="../table/table_window.cpp" line="463"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -60,7 +95,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="433"/>
+        <location filename="../table/table_window.cpp" line="474"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>
