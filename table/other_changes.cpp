@@ -66,6 +66,7 @@ void TOtherChanges::MergeNow() {
   if (!View_.CommitOpenEditor()) return;
   if (MergeIn(false, tr("Merge with the file")))
     emit Said(tr("Merged with %1; nothing is saved yet").arg(Name()));
+  View_.setFocus(Qt::OtherFocusReason);
 }
 
 void TOtherChanges::Reload() {
@@ -77,6 +78,7 @@ void TOtherChanges::Reload() {
   }
   // With nothing unsaved the merge is the file as it is now, and it stays a step to undo.
   if (MergeIn(false, tr("Reload"))) emit Said(tr("Reloaded %1").arg(Name()));
+  View_.setFocus(Qt::OtherFocusReason);
 }
 
 bool TOtherChanges::MergeIn(bool Saving, const QString& Step) {

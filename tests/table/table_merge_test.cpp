@@ -288,6 +288,47 @@ class TableMergeTest : public QObject {
     QCOMPARE(Fixture.FileBytes(), SavedFile(Expected));
   }
 
+  // Two windows on one file, each saving in turn: each tells of the other's save, and the
+  // second save merges rather than writing over the first.
+  void twoWindowsOnOneFileSaveInTurn() {
+    TTableFixture Fixture;
+    TTableWindow& First = Fixture.StartWith(Base());
+    TTableWindow Second(ItemsFile);
+    QStringList SecondAsked;
+    Second.SetAsk([&](const QString& Question, const QStringList& Offered, int) {
+      SecondAsked << Question;
+      return int(Offered.indexOf(QStringLiteral("Merge…")));
+    });
+    Second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Second));
+
+    // The user works in one window at a time, as the window system activates it.
+    QApplication::setActiveWindow(&First);
+    EditPrice(First, 0, QStringLiteral("1"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(Bar(Second)->isVisible());
+    QCOMPARE(BarButton(Second), QStringLiteral("Reload"));
+    QVERIFY(Bar(First)->isHidden());
+
+    QApplication::setActiveWindow(&Second);
+    EditPrice(Second, 1, QStringLiteral("2"));
+    QCOMPARE(BarButton(Second), QStringLiteral("Merge Now"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(SecondAsked, QStringList{ChangedQuestion});
+    std::vector<TItem> Both = Base();
+    Both[0].Price = 1;
+    Both[1].Price = 2;
+    QCOMPARE(Fixture.FileBytes(), SavedFile(Both));
+    QVERIFY(Bar(Second)->isHidden());
+
+    QTRY_VERIFY(Bar(First)->isVisible());
+    QCOMPARE(BarButton(First), QStringLiteral("Reload"));
+    QTest::mouseClick(Bar(First)->Button(), Qt::LeftButton);
+    QCOMPARE(CellOf(First, 1, PriceColumn).data().toString(), QStringLiteral("2"));
+    QVERIFY(!First.isWindowModified());
+    QVERIFY(Fixture.Questions.isEmpty());
+  }
+
   // The window's own saves replace the file too, and raise no bar.
   void ourOwnSavesRaiseNoBar() {
     TTableFixture Fixture;
