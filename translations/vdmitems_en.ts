@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TFileTools</name>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="218"/>
+        <source>Exported %n item(s) to %1</source>
+        <translation>
+            <numerusform>Exported %n item to %1</numerusform>
+            <numerusform>Exported %n items to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="238"/>
+        <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
+        <translation>
+            <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+            <numerusform>Check of %1 as the table holds it: %n problems; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="268"/>
+        <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
+        <translation>
+            <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
+            <numerusform>From the table to %1, as diff tells it: %n slots differ; a double-click goes to the slot</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportPanel</name>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="31"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="32"/>
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>slot %1</numerusform>
+            <numerusform>slots %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="154"/>
+        <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
+        <translation>
+            <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
+            <numerusform>%1 cannot be imported: it has %n errors, listed as the tool lists them; a double-click goes to the row&apos;s cell</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="184"/>
+        <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
+        <translation>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n items would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMergeDialog</name>
     <message numerus="yes">
         <location filename="../table/merge_dialog.cpp" line="47"/>
@@ -39,7 +101,7 @@
 <context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="407"/>
+        <location filename="../table/table_window.cpp" line="425"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -47,7 +109,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="413"/>
+        <location filename="../table/table_window.cpp" line="431"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -55,7 +117,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="416"/>
+        <location filename="../table/table_window.cpp" line="434"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -63,7 +125,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="417"/>
+        <location filename="../table/table_window.cpp" line="435"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -71,7 +133,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="431"/>
+        <location filename="../table/table_window.cpp" line="449"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -79,7 +141,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="434"/>
+        <location filename="../table/table_window.cpp" line="452"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -87,7 +149,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="463"/>
+        <location filename="../table/table_window.cpp" line="481"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -95,7 +157,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="474"/>
+        <location filename="../table/table_window.cpp" line="492"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>

@@ -74,6 +74,280 @@
     </message>
 </context>
 <context>
+    <name>TExportDialog</name>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="19"/>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="24"/>
+        <source>CSV: comma, UTF-8 (for scripts)</source>
+        <translation>CSV: запятая, UTF-8 (для скриптов)</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="25"/>
+        <source>CSV for Excel under a Russian locale: semicolon, Windows-1251</source>
+        <translation>CSV для Excel с русскими региональными настройками: точка с запятой, Windows-1251</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="26"/>
+        <source>CSV with the separator and encoding below</source>
+        <translation>CSV с разделителем и кодировкой, выбранными ниже</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="27"/>
+        <source>xlsx workbook (for a spreadsheet)</source>
+        <translation>Книга xlsx (для электронной таблицы)</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="28"/>
+        <source>JSON (every byte, to restore as it is)</source>
+        <translation>JSON (все байты, чтобы восстановить как есть)</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="33"/>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="36"/>
+        <source>UTF-8 with a byte order mark</source>
+        <translation>UTF-8 с меткой порядка байтов</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="37"/>
+        <source>UTF-16 with a byte order mark</source>
+        <translation>UTF-16 с меткой порядка байтов</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="39"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="40"/>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Разделитель:</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="41"/>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="47"/>
+        <source>E&amp;xport…</source>
+        <translation>&amp;Экспортировать…</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="85"/>
+        <source>A spreadsheet keeps names such as 007 or 3/4 as they are in a workbook; CSV opened there may turn them into numbers.</source>
+        <translation>В книге электронная таблица сохраняет названия вроде 007 или 3/4 как есть; открыв CSV, она может превратить их в числа.</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="87"/>
+        <source>JSON keeps every byte of each record, empty slots too.</source>
+        <translation>JSON сохраняет все байты каждой записи, и пустых ячеек тоже.</translation>
+    </message>
+    <message>
+        <location filename="../table/export_dialog.cpp" line="88"/>
+        <source>Rows of the used slots in slot order, with a header row.</source>
+        <translation>Строки занятых ячеек по порядку номеров, со строкой заголовка.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileTools</name>
+    <message>
+        <location filename="../table/file_tools.cpp" line="47"/>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="49"/>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="51"/>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="52"/>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="53"/>
+        <source>Comparison</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="61"/>
+        <source>That line names no row of the table</source>
+        <translation>Эта строка не указывает на строку таблицы</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="67"/>
+        <source>Import %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="72"/>
+        <source>Nothing imported</source>
+        <translation>Ничего не импортировано</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="97"/>
+        <source>&amp;Import…</source>
+        <translation>&amp;Импорт…</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="98"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Экспорт…</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="102"/>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="104"/>
+        <source>C&amp;ompare with Another Base…</source>
+        <translation>&amp;Сравнить с другой базой…</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="106"/>
+        <source>&amp;Next Problem</source>
+        <translation>С&amp;ледующая проблема</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="108"/>
+        <source>&amp;Previous Problem</source>
+        <translation>П&amp;редыдущая проблема</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="120"/>
+        <source>Import Items</source>
+        <translation>Импорт предметов</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="121"/>
+        <source>Tables (*.csv *.xlsx *.json);;CSV (*.csv);;Workbooks (*.xlsx);;JSON (*.json);;All files (*)</source>
+        <translation>Таблицы (*.csv *.xlsx *.json);;CSV (*.csv);;Книги (*.xlsx);;JSON (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="125"/>
+        <source>Compare with Another Base</source>
+        <translation>Сравнить с другой базой</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="126"/>
+        <source>Items files (*.dat);;All files (*)</source>
+        <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="132"/>
+        <source>Export Items</source>
+        <translation>Экспорт предметов</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="154"/>
+        <source>%1 cannot be imported: %2</source>
+        <translation>%1 нельзя импортировать: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="161"/>
+        <location filename="../table/file_tools.cpp" line="253"/>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="171"/>
+        <source>Import of %1: see what it changes, then Apply</source>
+        <translation>Импорт %1: посмотрите, что он изменит, затем нажмите «Применить»</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="172"/>
+        <source>Nothing imported from %1: see why below</source>
+        <translation>Из %1 ничего не импортировано: причины ниже</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="193"/>
+        <source>Nothing exported: %1</source>
+        <translation>Ничего не экспортировано: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="202"/>
+        <source>%1 was not written: %2</source>
+        <translation>%1 не записан: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="208"/>
+        <source>%1 was written, but the system could not confirm that it reached the disk: %2</source>
+        <translation>%1 записан, но система не подтвердила, что данные дошли до диска: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="215"/>
+        <source>%1 was not written: %2 A file there is as it was.</source>
+        <translation>%1 не записан: %2 Прежний файл остался как был.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="218"/>
+        <source>Exported %n item(s) to %1</source>
+        <translation>
+            <numerusform>Экспортирован %n предмет в %1</numerusform>
+            <numerusform>Экспортировано %n предмета в %1</numerusform>
+            <numerusform>Экспортировано %n предметов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="225"/>
+        <source>Check: no problems</source>
+        <translation>Проверка: проблем нет</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="237"/>
+        <source>Check of %1 as the table holds it: no problems</source>
+        <translation>Проверка %1 в том виде, в каком он в таблице: проблем нет</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="238"/>
+        <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
+        <translation>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблема; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблемы; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблем; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="267"/>
+        <source>The table and %1 hold the same bytes</source>
+        <translation>В таблице и в %1 одни и те же байты</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="268"/>
+        <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
+        <translation>
+            <numerusform>От таблицы к %1, как показывает diff: различается %n ячейка; двойной щелчок переходит к ней</numerusform>
+            <numerusform>От таблицы к %1, как показывает diff: различаются %n ячейки; двойной щелчок переходит к ячейке</numerusform>
+            <numerusform>От таблицы к %1, как показывает diff: различаются %n ячеек; двойной щелчок переходит к ячейке</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="286"/>
+        <source>No problem to go to</source>
+        <translation>Переходить не к чему: проблем нет</translation>
+    </message>
+    <message>
+        <location filename="../table/file_tools.cpp" line="298"/>
+        <source>Slot %1 is not in the table as shown: it is empty, or the filters hide it</source>
+        <translation>Ячейки %1 нет среди показанных строк: она пуста или скрыта фильтрами</translation>
+    </message>
+</context>
+<context>
     <name>TFilterBar</name>
     <message>
         <location filename="../table/filter_bar.cpp" line="21"/>
@@ -177,6 +451,141 @@
         <location filename="../table/filter_bar.cpp" line="170"/>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>TImportPanel</name>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="31"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="32"/>
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>ячейка %1</numerusform>
+            <numerusform>ячейки %1</numerusform>
+            <numerusform>ячейки %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="47"/>
+        <source>Make the base the input, but remove &amp;no item it lacks</source>
+        <translation>Сделать базу такой, как во входном файле, но &amp;не удалять предметы, которых в нём нет</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="48"/>
+        <source>&amp;Keep every item the input lacks (update)</source>
+        <translation>&amp;Оставить все предметы, которых нет во входном файле (update)</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="49"/>
+        <source>Make the base &amp;exactly the input (replace)</source>
+        <translation>Сделать базу &amp;точно такой, как во входном файле (replace)</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="50"/>
+        <source>Take the rows as slots 0, 1, 2, … in their &amp;order (renumber)</source>
+        <translation>Взять строки по &amp;порядку как ячейки 0, 1, 2, … (renumber)</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="70"/>
+        <location filename="../table/import_panel.cpp" line="76"/>
+        <source>Found from the file</source>
+        <translation>Определить по файлу</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="73"/>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="80"/>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Разделитель:</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="81"/>
+        <source>E&amp;ncoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="86"/>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="97"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="99"/>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="112"/>
+        <source>Import of %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="154"/>
+        <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
+        <translation>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибка, она показана так, как её показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибки, они показаны так, как их показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибок, они показаны так, как их показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="159"/>
+        <source>Nothing is changed while any error remains: mend the input and import it again.</source>
+        <translation>Пока остаётся хоть одна ошибка, ничего не меняется: исправьте входной файл и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="170"/>
+        <source>What importing %1 changes, slot by slot (as import --dry-run tells it):</source>
+        <translation>Что изменит импорт %1, по ячейкам (как показывает import --dry-run):</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="174"/>
+        <source>%1 changed, %2 added, %3 removed</source>
+        <translation>изменено %1, добавлено %2, удалено %3</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="178"/>
+        <source>The table would lose %1 of its %2 items, which the input lacks (%3): to remove them, choose “exactly the input”; to keep them, choose “Keep every item”.</source>
+        <translation>Таблица потеряла бы %1 из своих %2 предметов, которых нет во входном файле (%3): чтобы удалить их, выберите «точно такой, как во входном файле»; чтобы оставить, выберите «Оставить все предметы».</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="184"/>
+        <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
+        <translation>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предмет был бы скрыт (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предмета были бы скрыты (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предметов были бы скрыты (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="191"/>
+        <source>The input changes nothing in the table.</source>
+        <translation>Входной файл ничего не меняет в таблице.</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="192"/>
+        <source>Apply: %1; one step that Undo takes back, saved when you save.</source>
+        <translation>«Применить»: %1; это один шаг, который снимается отменой, а в файл он попадёт, когда вы запишете базу.</translation>
+    </message>
+    <message>
+        <location filename="../table/import_panel.cpp" line="209"/>
+        <source>Imported %1: %2</source>
+        <translation>Импортирован %1: %2</translation>
     </message>
 </context>
 <context>
@@ -453,17 +862,17 @@
         <translation>Объединено с %1; пока ничего не записано</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="79"/>
+        <location filename="../table/other_changes.cpp" line="80"/>
         <source>Reload</source>
         <translation>Перечитывание файла</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="79"/>
+        <location filename="../table/other_changes.cpp" line="80"/>
         <source>Reloaded %1</source>
         <translation>Перечитан %1</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="87"/>
+        <location filename="../table/other_changes.cpp" line="89"/>
         <source>%1 could not be read, so nothing was merged: %2</source>
         <translation>Не удалось прочитать %1, поэтому ничего не объединено: %2</translation>
     </message>
@@ -471,292 +880,297 @@
 <context>
     <name>TTableWindow</name>
     <message>
-        <location filename="../table/table_window.cpp" line="58"/>
+        <location filename="../table/table_window.cpp" line="59"/>
         <source>Message</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="67"/>
+        <location filename="../table/table_window.cpp" line="68"/>
         <source>Items</source>
         <translation>Предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="69"/>
+        <location filename="../table/table_window.cpp" line="70"/>
         <source>The used slots of the base; F2 or typing edits a cell, a header click sorts</source>
         <translation>Занятые ячейки базы; F2 или ввод текста правит ячейку, щелчок по заголовку сортирует</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="87"/>
+        <location filename="../table/table_window.cpp" line="88"/>
         <source>Not re-sorted or re-filtered since the last change: F5 does it</source>
         <translation>После последнего изменения не пересортировано и не отфильтровано заново: нажмите F5</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="145"/>
+        <location filename="../table/table_window.cpp" line="159"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="146"/>
+        <location filename="../table/table_window.cpp" line="160"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="148"/>
+        <location filename="../table/table_window.cpp" line="162"/>
         <source>Open &amp;Your Own Base</source>
         <translation>Открыть &amp;свою базу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="151"/>
+        <location filename="../table/table_window.cpp" line="165"/>
         <source>&amp;Save</source>
         <translation>&amp;Записать в файл</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="154"/>
+        <location filename="../table/table_window.cpp" line="168"/>
         <source>&amp;Revert to Saved…</source>
         <translation>&amp;Вернуть записанное…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="155"/>
+        <location filename="../table/table_window.cpp" line="169"/>
         <source>&amp;Backups…</source>
         <translation>&amp;Резервные копии…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="157"/>
+        <location filename="../table/table_window.cpp" line="173"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="161"/>
+        <location filename="../table/table_window.cpp" line="177"/>
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="164"/>
+        <location filename="../table/table_window.cpp" line="180"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="165"/>
-        <location filename="../table/table_window.cpp" line="185"/>
+        <location filename="../table/table_window.cpp" line="181"/>
+        <location filename="../table/table_window.cpp" line="201"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="168"/>
-        <location filename="../table/table_window.cpp" line="188"/>
+        <location filename="../table/table_window.cpp" line="184"/>
+        <location filename="../table/table_window.cpp" line="204"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="174"/>
+        <location filename="../table/table_window.cpp" line="190"/>
         <source>&amp;Add Item</source>
         <translation>&amp;Добавить предмет</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="177"/>
+        <location filename="../table/table_window.cpp" line="193"/>
         <source>C&amp;lone Items</source>
         <translation>&amp;Клонировать предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="180"/>
+        <location filename="../table/table_window.cpp" line="196"/>
         <source>&amp;Delete Items</source>
         <translation>&amp;Удалить предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="183"/>
+        <location filename="../table/table_window.cpp" line="199"/>
         <source>Close &amp;Gaps</source>
         <translation>Убрать &amp;пропуски</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="185"/>
+        <location filename="../table/table_window.cpp" line="201"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="188"/>
+        <location filename="../table/table_window.cpp" line="204"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="195"/>
+        <location filename="../table/table_window.cpp" line="211"/>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="196"/>
+        <location filename="../table/table_window.cpp" line="212"/>
         <source>&amp;Re-sort and Re-filter</source>
         <translation>&amp;Пересортировать и отфильтровать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="198"/>
+        <location filename="../table/table_window.cpp" line="214"/>
         <source>&amp;Filter This Column</source>
         <translation>&amp;Фильтр по этому столбцу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="201"/>
+        <location filename="../table/table_window.cpp" line="217"/>
         <source>&amp;Next Changed Row</source>
         <translation>&amp;Следующая изменённая строка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="203"/>
+        <location filename="../table/table_window.cpp" line="219"/>
         <source>&amp;Previous Changed Row</source>
         <translation>П&amp;редыдущая изменённая строка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="207"/>
+        <location filename="../table/table_window.cpp" line="223"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="225"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="208"/>
+        <location filename="../table/table_window.cpp" line="226"/>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="250"/>
+        <location filename="../table/table_window.cpp" line="268"/>
         <source>%1 does not exist yet: the base is empty, and Save makes the file</source>
         <translation>%1 пока нет: база пуста, запись в файл создаст его</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="252"/>
+        <location filename="../table/table_window.cpp" line="270"/>
         <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
         <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="255"/>
+        <location filename="../table/table_window.cpp" line="273"/>
         <source>Read %1</source>
         <translation>Прочитан %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="263"/>
+        <location filename="../table/table_window.cpp" line="281"/>
         <source>The base has changes that are not saved. Save them?</source>
         <translation>Изменения не записаны в файл. Записать их?</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
+        <location filename="../table/table_window.cpp" line="282"/>
         <source>Save</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
+        <location filename="../table/table_window.cpp" line="282"/>
         <source>Discard</source>
         <translation>Не записывать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
-        <location filename="../table/table_window.cpp" line="354"/>
+        <location filename="../table/table_window.cpp" line="282"/>
+        <location filename="../table/table_window.cpp" line="372"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="286"/>
+        <location filename="../table/table_window.cpp" line="304"/>
         <source>Open a Base</source>
         <translation>Открыть базу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="287"/>
+        <location filename="../table/table_window.cpp" line="305"/>
         <source>Items files (*.dat);;All files (*)</source>
         <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="296"/>
+        <location filename="../table/table_window.cpp" line="314"/>
         <source>HOME is not set, so there is no base of your own.</source>
         <translation>Переменная HOME не задана, поэтому своей базы нет.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="300"/>
+        <location filename="../table/table_window.cpp" line="318"/>
         <source>Your own base cannot be kept: %1.</source>
         <translation>Свою базу негде хранить: %1.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="312"/>
+        <location filename="../table/table_window.cpp" line="330"/>
         <source>Not saved: %1 is left as the other program wrote it</source>
         <translation>Не записано: %1 оставлен таким, каким его записала другая программа</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="319"/>
+        <location filename="../table/table_window.cpp" line="337"/>
         <source>The base was saved, but the system could not confirm that it reached the disk: %1 Save again once the cause is mended.</source>
         <translation>База записана, но система не подтвердила, что данные дошли до диска: %1 Запишите ещё раз, когда причина будет устранена.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="324"/>
+        <location filename="../table/table_window.cpp" line="342"/>
         <source>%1 was not saved, because its backup %2 could not be made: %3 The file is as it was.</source>
         <translation>%1 не записан: не удалось сделать его резервную копию %2: %3 Файл остался каким был.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="330"/>
-        <location filename="../table/table_window.cpp" line="333"/>
+        <location filename="../table/table_window.cpp" line="348"/>
+        <location filename="../table/table_window.cpp" line="351"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 не записан: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="339"/>
+        <location filename="../table/table_window.cpp" line="357"/>
         <source>Saved %1</source>
         <translation>Записан %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="349"/>
+        <location filename="../table/table_window.cpp" line="367"/>
         <source>Nothing to revert: the base is as last read or saved</source>
         <translation>Нечего возвращать: база такая, какой была прочитана или записана</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="353"/>
+        <location filename="../table/table_window.cpp" line="371"/>
         <source>Undo every change since the base was last read or saved? Undo brings them back.</source>
         <translation>Отменить все изменения с тех пор, как база была прочитана или записана? Их можно вернуть отменой.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="354"/>
+        <location filename="../table/table_window.cpp" line="372"/>
         <source>Revert</source>
         <translation>Вернуть</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="356"/>
+        <location filename="../table/table_window.cpp" line="374"/>
         <source>Revert to saved</source>
         <translation>Возврат к записанному</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="357"/>
+        <location filename="../table/table_window.cpp" line="375"/>
         <source>Reverted to the base as last read or saved</source>
         <translation>База возвращена к прочитанной или записанной</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="365"/>
+        <location filename="../table/table_window.cpp" line="383"/>
         <source>%1 has no numbered backups yet: each save keeps the file as it was</source>
         <translation>У файла %1 пока нет нумерованных резервных копий: каждая запись сохраняет файл, каким он был</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="370"/>
+        <location filename="../table/table_window.cpp" line="388"/>
         <source>Open backup %1</source>
         <translation>Открытие копии %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="372"/>
+        <location filename="../table/table_window.cpp" line="390"/>
         <source>Opened the backup %1 in the table; save to keep it</source>
         <translation>Копия %1 открыта в таблице; запишите в файл, чтобы оставить её</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="374"/>
+        <location filename="../table/table_window.cpp" line="392"/>
         <source>The backups of %1 cannot be listed: %2</source>
         <translation>Не удалось перечислить резервные копии %1: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="383"/>
-        <location filename="../table/table_window.cpp" line="406"/>
+        <location filename="../table/table_window.cpp" line="401"/>
+        <location filename="../table/table_window.cpp" line="424"/>
         <source>The base is full: all 1001 slots are used</source>
         <translation>База заполнена: заняты все 1001 ячейки</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="392"/>
+        <location filename="../table/table_window.cpp" line="410"/>
         <source>A new item in slot %1: type its name; without one nothing is added</source>
         <translation>Новый предмет в ячейке %1: введите название; без него ничего не добавится</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="400"/>
+        <location filename="../table/table_window.cpp" line="418"/>
         <source>Select the items to clone</source>
         <translation>Выберите предметы для клонирования</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="407"/>
+        <location filename="../table/table_window.cpp" line="425"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Ничего не клонировано: выбран %n предмет, а свободно ячеек: %1</numerusform>
@@ -765,7 +1179,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="413"/>
+        <location filename="../table/table_window.cpp" line="431"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Клонирование %n предмета</numerusform>
@@ -774,7 +1188,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="416"/>
+        <location filename="../table/table_window.cpp" line="434"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Клонирован в ячейку %1</numerusform>
@@ -783,7 +1197,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="417"/>
+        <location filename="../table/table_window.cpp" line="435"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n из них скрыт фильтрами</numerusform>
@@ -792,12 +1206,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="426"/>
+        <location filename="../table/table_window.cpp" line="444"/>
         <source>Select the items to delete</source>
         <translation>Выберите предметы для удаления</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="431"/>
+        <location filename="../table/table_window.cpp" line="449"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Удаление %n предмета</numerusform>
@@ -806,7 +1220,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="434"/>
+        <location filename="../table/table_window.cpp" line="452"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Удалён %n предмет</numerusform>
@@ -815,32 +1229,32 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="435"/>
+        <location filename="../table/table_window.cpp" line="453"/>
         <source>; moved: %1</source>
         <translation>; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="443"/>
+        <location filename="../table/table_window.cpp" line="461"/>
         <source>No gaps: the Items Base window lists every item</source>
         <translation>Пропусков нет: окно «База предметов» показывает все предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="446"/>
+        <location filename="../table/table_window.cpp" line="464"/>
         <source>Close gaps</source>
         <translation>Удаление пропусков</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="447"/>
+        <location filename="../table/table_window.cpp" line="465"/>
         <source>Gaps closed; moved: %1</source>
         <translation>Пропуски убраны; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="453"/>
+        <location filename="../table/table_window.cpp" line="471"/>
         <source>slot %1 to %2</source>
         <translation>из ячейки %1 в %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="463"/>
+        <location filename="../table/table_window.cpp" line="481"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Отменено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -849,12 +1263,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="465"/>
+        <location filename="../table/table_window.cpp" line="483"/>
         <source>Undone: %1</source>
         <translation>Отменено: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="474"/>
+        <location filename="../table/table_window.cpp" line="492"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Повторено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -863,47 +1277,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="476"/>
+        <location filename="../table/table_window.cpp" line="494"/>
         <source>Redone: %1</source>
         <translation>Повторено: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="507"/>
+        <location filename="../table/table_window.cpp" line="525"/>
         <source>The changed rows are hidden by the filters</source>
         <translation>Изменённые строки скрыты фильтрами</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="508"/>
+        <location filename="../table/table_window.cpp" line="526"/>
         <source>No row is changed</source>
         <translation>Изменённых строк нет</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="513"/>
+        <location filename="../table/table_window.cpp" line="531"/>
         <source>About Items Base Table</source>
         <translation>О программе «Таблица базы предметов»</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="514"/>
+        <location filename="../table/table_window.cpp" line="532"/>
         <source>&lt;p&gt;&lt;b&gt;Items Base Table&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Find, sort and edit a base of game items in a table, with undo.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Таблица базы предметов&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Поиск, сортировка и правка базы игровых предметов в таблице, с отменой.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="535"/>
+        <location filename="../table/table_window.cpp" line="553"/>
         <source>The %1 filter is not applied: %2</source>
         <translation>Фильтр «%1» не применён: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="559"/>
+        <location filename="../table/table_window.cpp" line="577"/>
         <source>%1 of %2 slots used · shown %3 of %4 · %5 changed</source>
         <translation>занято %1 из %2 ячеек · показано %3 из %4 · изменено %5</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="566"/>
+        <location filename="../table/table_window.cpp" line="584"/>
         <source> · %1 not listed by the Items Base window</source>
         <translation> · не показаны в окне «База предметов»: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="571"/>
+        <location filename="../table/table_window.cpp" line="589"/>
         <source>%1[*] — Items Base Table</source>
         <translation>%1[*] — Таблица базы предметов</translation>
     </message>
