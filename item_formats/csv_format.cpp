@@ -53,7 +53,9 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
 
 TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOptions& Reading) {
   TImport Import;
-  const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
+  // A slot's place is its row's line.
+  Import.PlaceOf = [InputName](qint64 Line) { return InputName + u':' + QString::number(Line); };
+  const auto Place = [&](int Line) { return Import.PlaceOf(Line); };
   const auto Refuse = [&](int Line, const auto& Message) {
     Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
@@ -101,6 +103,9 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
   const bool AllUtf8 = Input.isValidUtf8();
   const qsizetype Columns = Header.Fields.size();
   int NextSlot = 0;
+  // Each field's text in a buffer of its own, kept from row to row: a row allocates nothing.
+  std::array<QString, FieldCount> Texts;
+  QString Digits;
   for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
       Refuse(Record.Line, [&] { return Record.Error; });
@@ -132,14 +137,15 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
     TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& FieldRow = ItemFields[Field];
-      QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
+      QStringView Value =
+          Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]], Texts[Field]) : QStringView();
       if (Reading.Renumber && Field == SlotField)
-        Value = QString::number(NextSlot++);
+        Value = Texts[Field].setNum(NextSlot++);
       else if (FieldRow.Kind == TFieldKind::Number)
-        Value = WithoutDigitGroups(Value);
+        Value = WithoutDigitGroups(Value, Digits);
       (Fields.*FieldRow.Read)(Value);
     }
-    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    Import.ClaimSlot(Fields, Record.Line);
     if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
     if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
   }

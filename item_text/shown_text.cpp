@@ -14,6 +14,21 @@ QString Utf8Text(QByteArrayView Bytes) {
   return Decoder(Bytes);
 }
 
+QStringView Utf8Text(QByteArrayView Bytes, QString& Buffer) {
+  // UTF-8 never takes fewer bytes than UTF-16 takes units.
+  Buffer.resize(Bytes.size());
+  QChar* const Out = Buffer.data();
+  if (std::all_of(Bytes.begin(), Bytes.end(), [](char Byte) { return (Byte & 0x80) == 0; })) {
+    std::transform(Bytes.begin(), Bytes.end(), Out,
+                   [](char Byte) { return QChar(static_cast<char16_t>(Byte)); });
+    return Buffer;
+  }
+  QStringDecoder Decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  Buffer.resize(Decoder.appendToBuffer(Out, Bytes) - Out);
+  return Buffer;
+}
+
 QString CharText(char32_t Char) {
   if (Char > 0xFFFF) {
     const QChar Pair[2] = {QChar::highSurrogate(Char), QChar::lowSurrogate(Char)};

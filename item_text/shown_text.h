@@ -17,6 +17,10 @@
 // conversions drop it, which would change a name without a word).
 QString Utf8Text(QByteArrayView Bytes);
 
+// The same into Buffer, whose storage is kept from one call to the next, so that reading
+// field after field allocates nothing once it is large enough. The text lies in Buffer.
+QStringView Utf8Text(QByteArrayView Bytes, QString& Buffer);
+
 // One character as text, whatever it is (QString::fromUcs4 drops a lone U+FEFF).
 QString CharText(char32_t Char);
 

@@ -108,7 +108,7 @@ int ImportCommand(const TCommandLine& Line) {
   const TItemTable Old = LoadReplacedBase(Output, Line.Output);
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Named[Slot] = !Import.Sources[Slot].isEmpty();
+    Named[Slot] = Import.Names(Slot);
   const TImportPlan Plan =
       PlanImport(Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
   if (Line.DryRun) WriteOut(ChangesText(BaseDiff(Old, Plan.Base)).toUtf8());
