@@ -99,12 +99,11 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
   const std::array<qsizetype, FieldCount>& Column = HeaderRow.Columns();
   if (!Import.Accepted()) return Import;
 
-  // Each field is checked on its own only when the whole input is not UTF-8.
-  const bool AllUtf8 = Input.isValidUtf8();
   const qsizetype Columns = Header.Fields.size();
   int NextSlot = 0;
   // Each field's text in a buffer of its own, kept from row to row: a row allocates nothing.
-  std::array<QString, FieldCount> Texts;
+  std::array<std::u16string, FieldCount> Texts;
+  QString Renumbered;
   QString Digits;
   for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
@@ -124,23 +123,27 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
     }
 
     // A field that is not text spoils its row: the other fields are not read.
+    std::array<QStringView, FieldCount> Values;
     bool AllText = true;
-    for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
-      if (Column[Field] >= 0 && !QByteArrayView(Record.Fields[Column[Field]]).isValidUtf8()) {
-        Refuse(Record.Line, [&] {
-          return QStringLiteral("%1 is not UTF-8 text")
-              .arg(QLatin1StringView(ItemFields[Field].Name));
-        });
-        AllText = false;
+    for (std::size_t Field = 0; Field < FieldCount; ++Field) {
+      if (Column[Field] < 0) continue;
+      const auto Value = Utf8Text(Record.Fields[Column[Field]], Texts[Field]);
+      if (Value) {
+        Values[Field] = *Value;
+        continue;
       }
+      Refuse(Record.Line, [&] {
+        return QStringLiteral("%1 is not UTF-8 text").arg(QLatin1StringView(ItemFields[Field].Name));
+      });
+      AllText = false;
+    }
     if (!AllText) continue;
     TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& FieldRow = ItemFields[Field];
-      QStringView Value =
-          Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]], Texts[Field]) : QStringView();
+      QStringView Value = Values[Field];
       if (Reading.Renumber && Field == SlotField)
-        Value = Texts[Field].setNum(NextSlot++);
+        Value = Renumbered.setNum(NextSlot++);
       else if (FieldRow.Kind == TFieldKind::Number)
         Value = WithoutDigitGroups(Value, Digits);
       (Fields.*FieldRow.Read)(Value);
