@@ -64,9 +64,44 @@
     </message>
 </context>
 <context>
+    <name>TMergeDialog</name>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="47"/>
+        <source>%n slot(s) changed only in the file are taken from it;</source>
+        <translation>
+            <numerusform>%n slot changed only in the file is taken from it;</numerusform>
+            <numerusform>%n slots changed only in the file are taken from it;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="49"/>
+        <source>%n slot(s) changed only here are kept.</source>
+        <translation>
+            <numerusform>%n slot changed only here is kept.</numerusform>
+            <numerusform>%n slots changed only here are kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="50"/>
+        <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
+        <translation>
+            <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
+            <numerusform>%n slots were changed on both sides differently: choose which to keep in each.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="122"/>
+        <source>Chosen: %1 of %n</source>
+        <translation>
+            <numerusform>Chosen: %1 of %n</numerusform>
+            <numerusform>Chosen: %1 of %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="384"/>
+        <location filename="../table/table_window.cpp" line="425"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -74,7 +109,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="390"/>
+        <location filename="../table/table_window.cpp" line="431"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -82,7 +117,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="393"/>
+        <location filename="../table/table_window.cpp" line="434"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -90,7 +125,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="394"/>
+        <location filename="../table/table_window.cpp" line="435"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -98,7 +133,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="408"/>
+        <location filename="../table/table_window.cpp" line="449"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -106,7 +141,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="411"/>
+        <location filename="../table/table_window.cpp" line="452"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -114,7 +149,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="440"/>
+        <location filename="../table/table_window.cpp" line="481"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -122,7 +157,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="451"/>
+        <location filename="../table/table_window.cpp" line="492"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>TBackupsDialog</name>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="33"/>
+        <location filename="../table/backups_dialog.cpp" line="43"/>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="36"/>
+        <source>The file as each save found it, newest first. Open loads one into the table as one step; the file changes only when you save.</source>
+        <translation>Файл таким, каким его застало каждое сохранение, сначала самые новые. «Открыть» загружает копию в таблицу одним шагом; файл меняется, только когда вы его запишете.</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="45"/>
+        <source>Backup</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="45"/>
+        <source>Saved</source>
+        <translation>Записана</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="45"/>
+        <source>Slots differing from the table</source>
+        <translation>Ячеек отличается от таблицы</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="56"/>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/backups_dialog.cpp" line="69"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>TChangedFileBar</name>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="9"/>
+        <source>The file changed</source>
+        <translation>Файл изменён</translation>
+    </message>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="39"/>
+        <source>Another program changed %1. Merge Now takes its changes into the table beside yours, asking where both changed a slot; nothing is saved.</source>
+        <translation>Другая программа изменила %1. «Объединить сейчас» переносит её изменения в таблицу рядом с вашими и спрашивает там, где обе стороны изменили одну ячейку; ничего не записывается.</translation>
+    </message>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="42"/>
+        <source>Another program changed %1. Reload shows it as it is now; Undo takes the reload back.</source>
+        <translation>Другая программа изменила %1. «Перечитать» показывает файл таким, каков он сейчас; отмена возвращает прежнее.</translation>
+    </message>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="45"/>
+        <source>&amp;Merge Now</source>
+        <translation>&amp;Объединить сейчас</translation>
+    </message>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="45"/>
+        <source>&amp;Reload</source>
+        <translation>Пе&amp;речитать</translation>
+    </message>
+    <message>
+        <location filename="../table/changed_file_bar.cpp" line="50"/>
+        <source>Another program removed or renamed %1. Save makes it again from the table.</source>
+        <translation>Другая программа удалила или переименовала %1. Запись в файл создаст его заново из таблицы.</translation>
+    </message>
+</context>
+<context>
     <name>TExportDialog</name>
     <message>
         <location filename="../table/export_dialog.cpp" line="19"/>
@@ -535,99 +607,203 @@
 <context>
     <name>TItemTableModel</name>
     <message>
-        <location filename="../table/item_table_model.cpp" line="54"/>
+        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit name</source>
         <translation>Правка названия</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="54"/>
+        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit class</source>
         <translation>Правка класса</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="54"/>
+        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit grade</source>
         <translation>Правка грейда</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
+        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit Cry</source>
         <translation>Правка Cry</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
+        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit price</source>
         <translation>Правка цены</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
+        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit sale status</source>
         <translation>Правка продажи</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="56"/>
+        <location filename="../table/item_table_model.cpp" line="57"/>
         <source>Add item</source>
         <translation>Добавление предмета</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="226"/>
+        <location filename="../table/item_table_model.cpp" line="205"/>
         <source>Changed since the file was last read or saved</source>
         <translation>Изменён после того, как файл был прочитан или записан</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="227"/>
+        <location filename="../table/item_table_model.cpp" line="206"/>
         <source>changed</source>
         <translation>изменён</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="230"/>
+        <location filename="../table/item_table_model.cpp" line="209"/>
         <source>Not listed by the Items Base window: an empty slot comes before it</source>
         <translation>Не показан в окне «База предметов»: перед ним пустая ячейка</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="231"/>
+        <location filename="../table/item_table_model.cpp" line="210"/>
         <source>not listed by the Items Base window</source>
         <translation>не показан в окне «База предметов»</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="236"/>
+        <location filename="../table/item_table_model.cpp" line="215"/>
         <source>%1 is not an entry of the list</source>
         <translation>%1 нет в списке</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="253"/>
+        <location filename="../table/item_table_model.cpp" line="232"/>
         <source>Slot</source>
         <translation>Номер</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="255"/>
+        <location filename="../table/item_table_model.cpp" line="234"/>
         <source>Name</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="257"/>
+        <location filename="../table/item_table_model.cpp" line="236"/>
         <source>Class</source>
         <translation>Класс</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="259"/>
+        <location filename="../table/item_table_model.cpp" line="238"/>
         <source>Grade</source>
         <translation>Грейд</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="261"/>
+        <location filename="../table/item_table_model.cpp" line="240"/>
         <source>Cry</source>
         <translation>Cry</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="263"/>
+        <location filename="../table/item_table_model.cpp" line="242"/>
         <source>Price</source>
         <translation>Цена</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="265"/>
+        <location filename="../table/item_table_model.cpp" line="244"/>
         <source>Sale status</source>
         <translation>Продажа</translation>
+    </message>
+</context>
+<context>
+    <name>TMergeDialog</name>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="23"/>
+        <source>Empty slot</source>
+        <translation>Пустая ячейка</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="28"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="31"/>
+        <source>The same values; bytes without meaning differ</source>
+        <translation>Значения те же; различаются байты без значения</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="42"/>
+        <source>Merge with the File</source>
+        <translation>Объединение с файлом</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="46"/>
+        <source>Another program changed %1 since it was read.</source>
+        <translation>Файл %1 изменила другая программа после того, как он был прочитан.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="47"/>
+        <source>%n slot(s) changed only in the file are taken from it;</source>
+        <translation>
+            <numerusform>%n ячейка, изменённая только в файле, берётся из него;</numerusform>
+            <numerusform>%n ячейки, изменённые только в файле, берутся из него;</numerusform>
+            <numerusform>%n ячеек, изменённых только в файле, берутся из него;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="49"/>
+        <source>%n slot(s) changed only here are kept.</source>
+        <translation>
+            <numerusform>%n ячейка, изменённая только здесь, остаётся.</numerusform>
+            <numerusform>%n ячейки, изменённые только здесь, остаются.</numerusform>
+            <numerusform>%n ячеек, изменённых только здесь, остаются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="50"/>
+        <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
+        <translation>
+            <numerusform>%n ячейка изменена с обеих сторон по-разному: выберите, что в ней оставить.</numerusform>
+            <numerusform>%n ячейки изменены с обеих сторон по-разному: выберите, что оставить в каждой.</numerusform>
+            <numerusform>%n ячеек изменены с обеих сторон по-разному: выберите, что оставить в каждой.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="59"/>
+        <source>Ours: this window</source>
+        <translation>Наше: это окно</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="59"/>
+        <source>Theirs: the file now</source>
+        <translation>Их: файл сейчас</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="74"/>
+        <source>Slot %1, ours: this window</source>
+        <translation>Ячейка %1, наше: это окно</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="75"/>
+        <source>Slot %1, theirs: the file now</source>
+        <translation>Ячейка %1, их: файл сейчас</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="91"/>
+        <source>All &amp;Ours</source>
+        <translation>Все &amp;наши</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="93"/>
+        <source>All &amp;Theirs</source>
+        <translation>Все &amp;их</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="95"/>
+        <source>&amp;Merge and Save</source>
+        <translation>&amp;Объединить и записать</translation>
+    </message>
+    <message>
+        <location filename="../table/merge_dialog.cpp" line="95"/>
+        <source>&amp;Merge</source>
+        <translation>&amp;Объединить</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="122"/>
+        <source>Chosen: %1 of %n</source>
+        <translation>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -654,280 +830,348 @@
     </message>
 </context>
 <context>
-    <name>TTableWindow</name>
+    <name>TOtherChanges</name>
     <message>
-        <location filename="../table/table_window.cpp" line="55"/>
-        <source>Message</source>
-        <translation>Сообщение</translation>
+        <location filename="../table/other_changes.cpp" line="53"/>
+        <source>The file was changed by another program since it was read. Merge its changes with the table&apos;s, or write over them?</source>
+        <translation>После чтения файл изменила другая программа. Объединить её изменения с изменениями таблицы или записать поверх них?</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="64"/>
-        <source>Items</source>
-        <translation>Предметы</translation>
+        <location filename="../table/other_changes.cpp" line="55"/>
+        <source>Merge…</source>
+        <translation>Объединить…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="66"/>
-        <source>The used slots of the base; F2 or typing edits a cell, a header click sorts</source>
-        <translation>Занятые ячейки базы; F2 или ввод текста правит ячейку, щелчок по заголовку сортирует</translation>
+        <location filename="../table/other_changes.cpp" line="55"/>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="74"/>
-        <source>Not re-sorted or re-filtered since the last change: F5 does it</source>
-        <translation>После последнего изменения не пересортировано и не отфильтровано заново: нажмите F5</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="145"/>
-        <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="146"/>
-        <source>&amp;Open…</source>
-        <translation>&amp;Открыть…</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="148"/>
-        <source>Open &amp;Your Own Base</source>
-        <translation>Открыть &amp;свою базу</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="151"/>
-        <source>&amp;Save</source>
-        <translation>&amp;Записать в файл</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="154"/>
-        <source>&amp;Revert to Saved…</source>
-        <translation>&amp;Вернуть записанное…</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="158"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="162"/>
-        <source>&amp;Quit</source>
-        <translation>&amp;Выход</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="165"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Правка</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="166"/>
-        <location filename="../table/table_window.cpp" line="186"/>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="169"/>
-        <location filename="../table/table_window.cpp" line="189"/>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="175"/>
-        <source>&amp;Add Item</source>
-        <translation>&amp;Добавить предмет</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="178"/>
-        <source>C&amp;lone Items</source>
-        <translation>&amp;Клонировать предметы</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="181"/>
-        <source>&amp;Delete Items</source>
-        <translation>&amp;Удалить предметы</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="184"/>
-        <source>Close &amp;Gaps</source>
-        <translation>Убрать &amp;пропуски</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="186"/>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Отменить: %1</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="189"/>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Повторить: %1</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="196"/>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="197"/>
-        <source>&amp;Re-sort and Re-filter</source>
-        <translation>&amp;Пересортировать и отфильтровать</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="199"/>
-        <source>&amp;Filter This Column</source>
-        <translation>&amp;Фильтр по этому столбцу</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="202"/>
-        <source>&amp;Next Changed Row</source>
-        <translation>&amp;Следующая изменённая строка</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="204"/>
-        <source>&amp;Previous Changed Row</source>
-        <translation>П&amp;редыдущая изменённая строка</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="208"/>
-        <source>&amp;Tools</source>
-        <translation>&amp;Инструменты</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="210"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="211"/>
-        <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="249"/>
-        <source>%1 does not exist yet: the base is empty, and Save makes the file</source>
-        <translation>%1 пока нет: база пуста, запись в файл создаст его</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="251"/>
-        <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
-        <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="254"/>
-        <source>Read %1</source>
-        <translation>Прочитан %1</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="261"/>
-        <source>The base has changes that are not saved. Save them?</source>
-        <translation>Изменения не записаны в файл. Записать их?</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="262"/>
-        <source>Save</source>
-        <translation>Записать</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="262"/>
-        <source>Discard</source>
-        <translation>Не записывать</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="262"/>
-        <location filename="../table/table_window.cpp" line="311"/>
-        <location filename="../table/table_window.cpp" line="350"/>
+        <location filename="../table/other_changes.cpp" line="55"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="284"/>
+        <location filename="../table/other_changes.cpp" line="57"/>
+        <location filename="../table/other_changes.cpp" line="67"/>
+        <source>Merge with the file</source>
+        <translation>Объединение с файлом</translation>
+    </message>
+    <message>
+        <location filename="../table/other_changes.cpp" line="68"/>
+        <source>Merged with %1; nothing is saved yet</source>
+        <translation>Объединено с %1; пока ничего не записано</translation>
+    </message>
+    <message>
+        <location filename="../table/other_changes.cpp" line="80"/>
+        <source>Reload</source>
+        <translation>Перечитывание файла</translation>
+    </message>
+    <message>
+        <location filename="../table/other_changes.cpp" line="80"/>
+        <source>Reloaded %1</source>
+        <translation>Перечитан %1</translation>
+    </message>
+    <message>
+        <location filename="../table/other_changes.cpp" line="89"/>
+        <source>%1 could not be read, so nothing was merged: %2</source>
+        <translation>Не удалось прочитать %1, поэтому ничего не объединено: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTableWindow</name>
+    <message>
+        <location filename="../table/table_window.cpp" line="59"/>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="68"/>
+        <source>Items</source>
+        <translation>Предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="70"/>
+        <source>The used slots of the base; F2 or typing edits a cell, a header click sorts</source>
+        <translation>Занятые ячейки базы; F2 или ввод текста правит ячейку, щелчок по заголовку сортирует</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="88"/>
+        <source>Not re-sorted or re-filtered since the last change: F5 does it</source>
+        <translation>После последнего изменения не пересортировано и не отфильтровано заново: нажмите F5</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="159"/>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="160"/>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="162"/>
+        <source>Open &amp;Your Own Base</source>
+        <translation>Открыть &amp;свою базу</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="165"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Записать в файл</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="168"/>
+        <source>&amp;Revert to Saved…</source>
+        <translation>&amp;Вернуть записанное…</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="169"/>
+        <source>&amp;Backups…</source>
+        <translation>&amp;Резервные копии…</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="173"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="177"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="180"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="181"/>
+        <location filename="../table/table_window.cpp" line="201"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="184"/>
+        <location filename="../table/table_window.cpp" line="204"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="190"/>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Добавить предмет</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="193"/>
+        <source>C&amp;lone Items</source>
+        <translation>&amp;Клонировать предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="196"/>
+        <source>&amp;Delete Items</source>
+        <translation>&amp;Удалить предметы</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="199"/>
+        <source>Close &amp;Gaps</source>
+        <translation>Убрать &amp;пропуски</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="201"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="204"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="211"/>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="212"/>
+        <source>&amp;Re-sort and Re-filter</source>
+        <translation>&amp;Пересортировать и отфильтровать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="214"/>
+        <source>&amp;Filter This Column</source>
+        <translation>&amp;Фильтр по этому столбцу</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="217"/>
+        <source>&amp;Next Changed Row</source>
+        <translation>&amp;Следующая изменённая строка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="219"/>
+        <source>&amp;Previous Changed Row</source>
+        <translation>П&amp;редыдущая изменённая строка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="223"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="225"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="226"/>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="268"/>
+        <source>%1 does not exist yet: the base is empty, and Save makes the file</source>
+        <translation>%1 пока нет: база пуста, запись в файл создаст его</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="270"/>
+        <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
+        <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="273"/>
+        <source>Read %1</source>
+        <translation>Прочитан %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="281"/>
+        <source>The base has changes that are not saved. Save them?</source>
+        <translation>Изменения не записаны в файл. Записать их?</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="282"/>
+        <source>Save</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="282"/>
+        <source>Discard</source>
+        <translation>Не записывать</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="282"/>
+        <location filename="../table/table_window.cpp" line="372"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="304"/>
         <source>Open a Base</source>
         <translation>Открыть базу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="285"/>
+        <location filename="../table/table_window.cpp" line="305"/>
         <source>Items files (*.dat);;All files (*)</source>
         <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="294"/>
+        <location filename="../table/table_window.cpp" line="314"/>
         <source>HOME is not set, so there is no base of your own.</source>
         <translation>Переменная HOME не задана, поэтому своей базы нет.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="298"/>
+        <location filename="../table/table_window.cpp" line="318"/>
         <source>Your own base cannot be kept: %1.</source>
         <translation>Свою базу негде хранить: %1.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="310"/>
-        <source>The file was changed by another program since it was read. Write over it?</source>
-        <translation>Файл изменён другой программой после того, как был прочитан. Записать поверх?</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="311"/>
-        <source>Overwrite</source>
-        <translation>Записать поверх</translation>
-    </message>
-    <message>
-        <location filename="../table/table_window.cpp" line="314"/>
+        <location filename="../table/table_window.cpp" line="330"/>
         <source>Not saved: %1 is left as the other program wrote it</source>
         <translation>Не записано: %1 оставлен таким, каким его записала другая программа</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="321"/>
+        <location filename="../table/table_window.cpp" line="337"/>
         <source>The base was saved, but the system could not confirm that it reached the disk: %1 Save again once the cause is mended.</source>
         <translation>База записана, но система не подтвердила, что данные дошли до диска: %1 Запишите ещё раз, когда причина будет устранена.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="326"/>
-        <location filename="../table/table_window.cpp" line="329"/>
+        <location filename="../table/table_window.cpp" line="342"/>
+        <source>%1 was not saved, because its backup %2 could not be made: %3 The file is as it was.</source>
+        <translation>%1 не записан: не удалось сделать его резервную копию %2: %3 Файл остался каким был.</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="348"/>
+        <location filename="../table/table_window.cpp" line="351"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 не записан: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="335"/>
+        <location filename="../table/table_window.cpp" line="357"/>
         <source>Saved %1</source>
         <translation>Записан %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="345"/>
+        <location filename="../table/table_window.cpp" line="367"/>
         <source>Nothing to revert: the base is as last read or saved</source>
         <translation>Нечего возвращать: база такая, какой была прочитана или записана</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="349"/>
+        <location filename="../table/table_window.cpp" line="371"/>
         <source>Undo every change since the base was last read or saved? Undo brings them back.</source>
         <translation>Отменить все изменения с тех пор, как база была прочитана или записана? Их можно вернуть отменой.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="350"/>
+        <location filename="../table/table_window.cpp" line="372"/>
         <source>Revert</source>
         <translation>Вернуть</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="352"/>
+        <location filename="../table/table_window.cpp" line="374"/>
         <source>Revert to saved</source>
         <translation>Возврат к записанному</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="353"/>
+        <location filename="../table/table_window.cpp" line="375"/>
         <source>Reverted to the base as last read or saved</source>
         <translation>База возвращена к прочитанной или записанной</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="360"/>
         <location filename="../table/table_window.cpp" line="383"/>
+        <source>%1 has no numbered backups yet: each save keeps the file as it was</source>
+        <translation>У файла %1 пока нет нумерованных резервных копий: каждая запись сохраняет файл, каким он был</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="388"/>
+        <source>Open backup %1</source>
+        <translation>Открытие копии %1</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="390"/>
+        <source>Opened the backup %1 in the table; save to keep it</source>
+        <translation>Копия %1 открыта в таблице; запишите в файл, чтобы оставить её</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="392"/>
+        <source>The backups of %1 cannot be listed: %2</source>
+        <translation>Не удалось перечислить резервные копии %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../table/table_window.cpp" line="401"/>
+        <location filename="../table/table_window.cpp" line="424"/>
         <source>The base is full: all 1001 slots are used</source>
         <translation>База заполнена: заняты все 1001 ячейки</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="369"/>
+        <location filename="../table/table_window.cpp" line="410"/>
         <source>A new item in slot %1: type its name; without one nothing is added</source>
         <translation>Новый предмет в ячейке %1: введите название; без него ничего не добавится</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="377"/>
+        <location filename="../table/table_window.cpp" line="418"/>
         <source>Select the items to clone</source>
         <translation>Выберите предметы для клонирования</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="384"/>
+        <location filename="../table/table_window.cpp" line="425"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Ничего не клонировано: выбран %n предмет, а свободно ячеек: %1</numerusform>
@@ -936,7 +1180,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="390"/>
+        <location filename="../table/table_window.cpp" line="431"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Клонирование %n предмета</numerusform>
@@ -945,7 +1189,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="393"/>
+        <location filename="../table/table_window.cpp" line="434"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Клонирован в ячейку %1</numerusform>
@@ -954,7 +1198,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="394"/>
+        <location filename="../table/table_window.cpp" line="435"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n из них скрыт фильтрами</numerusform>
@@ -963,12 +1207,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="403"/>
+        <location filename="../table/table_window.cpp" line="444"/>
         <source>Select the items to delete</source>
         <translation>Выберите предметы для удаления</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="408"/>
+        <location filename="../table/table_window.cpp" line="449"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Удаление %n предмета</numerusform>
@@ -977,7 +1221,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="411"/>
+        <location filename="../table/table_window.cpp" line="452"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Удалён %n предмет</numerusform>
@@ -986,32 +1230,32 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="412"/>
+        <location filename="../table/table_window.cpp" line="453"/>
         <source>; moved: %1</source>
         <translation>; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="420"/>
+        <location filename="../table/table_window.cpp" line="461"/>
         <source>No gaps: the Items Base window lists every item</source>
         <translation>Пропусков нет: окно «База предметов» показывает все предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="423"/>
+        <location filename="../table/table_window.cpp" line="464"/>
         <source>Close gaps</source>
         <translation>Удаление пропусков</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="424"/>
+        <location filename="../table/table_window.cpp" line="465"/>
         <source>Gaps closed; moved: %1</source>
         <translation>Пропуски убраны; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="430"/>
+        <location filename="../table/table_window.cpp" line="471"/>
         <source>slot %1 to %2</source>
         <translation>из ячейки %1 в %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="440"/>
+        <location filename="../table/table_window.cpp" line="481"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Отменено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -1020,12 +1264,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="442"/>
+        <location filename="../table/table_window.cpp" line="483"/>
         <source>Undone: %1</source>
         <translation>Отменено: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="451"/>
+        <location filename="../table/table_window.cpp" line="492"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Повторено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -1034,47 +1278,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="453"/>
+        <location filename="../table/table_window.cpp" line="494"/>
         <source>Redone: %1</source>
         <translation>Повторено: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="484"/>
+        <location filename="../table/table_window.cpp" line="525"/>
         <source>The changed rows are hidden by the filters</source>
         <translation>Изменённые строки скрыты фильтрами</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="485"/>
+        <location filename="../table/table_window.cpp" line="526"/>
         <source>No row is changed</source>
         <translation>Изменённых строк нет</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="490"/>
+        <location filename="../table/table_window.cpp" line="531"/>
         <source>About Items Base Table</source>
         <translation>О программе «Таблица базы предметов»</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="491"/>
+        <location filename="../table/table_window.cpp" line="532"/>
         <source>&lt;p&gt;&lt;b&gt;Items Base Table&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Find, sort and edit a base of game items in a table, with undo.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Таблица базы предметов&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Поиск, сортировка и правка базы игровых предметов в таблице, с отменой.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="512"/>
+        <location filename="../table/table_window.cpp" line="553"/>
         <source>The %1 filter is not applied: %2</source>
         <translation>Фильтр «%1» не применён: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="536"/>
+        <location filename="../table/table_window.cpp" line="577"/>
         <source>%1 of %2 slots used · shown %3 of %4 · %5 changed</source>
         <translation>занято %1 из %2 ячеек · показано %3 из %4 · изменено %5</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="543"/>
+        <location filename="../table/table_window.cpp" line="584"/>
         <source> · %1 not listed by the Items Base window</source>
         <translation> · не показаны в окне «База предметов»: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="548"/>
+        <location filename="../table/table_window.cpp" line="589"/>
         <source>%1[*] — Items Base Table</source>
         <translation>%1[*] — Таблица базы предметов</translation>
     </message>
