@@ -584,7 +584,7 @@
         <translation>«Применить»: %1; это один шаг, который снимается отменой, а в файл он попадёт, когда вы запишете базу.</translation>
     </message>
     <message>
-        <location filename="../table/import_panel.cpp" line="216"/>
+        <location filename="../table/import_panel.cpp" line="217"/>
         <source>Imported %1: %2</source>
         <translation>Импортирован %1: %2</translation>
     </message>

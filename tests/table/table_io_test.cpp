@@ -210,7 +210,8 @@ class TableIoTest : public QObject {
   // its problems lie in others. A problem of the whole input leads nowhere.
   void aSheetsProblemLeadsToItsRow() {
     TImport Import;
-    Import.Sources[3] = QStringLiteral("items.xlsx: Items!A4");
+    Import.Sources[3] = 4;
+    Import.PlaceOf = [](qint64 Row) { return QStringLiteral("items.xlsx: Items!A%1").arg(Row); };
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!F4: price \"x\" is not a whole number"));
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!C4: name is empty"));
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!F40: price \"x\" is not a whole number"));
