@@ -10,6 +10,9 @@
 #include "item_formats/item_fields.h"
 #include "item_formats/problems.h"
 
+// "slot <Slot> is repeated (first at <First>)".
+QString RepeatedSlotProblem(std::uint16_t Slot, const QString& First);
+
 struct TImport {
   // Starts with every byte zero: the base holds only what the input gives.
   TItemTable Table{};
@@ -32,7 +35,7 @@ struct TImport {
     if (First.isEmpty())
       First = PlaceOf();
     else
-      Fields.Refuse(QStringLiteral("slot %1 is repeated (first at %2)").arg(*Slot).arg(First));
+      Fields.Refuse(RepeatedSlotProblem(*Slot, First));
   }
 
   // Refuses the input with every problem of Fields, each as "<Place>: <problem>".

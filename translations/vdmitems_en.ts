@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>BaseDiff</name>
+    <message>
+        <source>added %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unused bytes differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseMerge</name>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ours %1; theirs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ours %1 %2, theirs %1 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ours and theirs differ in unused bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[FILE]</source>
@@ -257,6 +291,58 @@ written.
     </message>
 </context>
 <context>
+    <name>CsvFormat</name>
+    <message>
+        <source>the header row is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names no known column; the first line is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields, but the header row has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvText</name>
+    <message>
+        <source>UTF-16 text must start with its byte order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-16</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportByFormat</name>
+    <message>
+        <source>the xlsx workbook could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <source>an xlsx workbook is not written to a terminal: give --output FILE, or redirect standard output to a file</source>
@@ -339,6 +425,75 @@ written.
     </message>
 </context>
 <context>
+    <name>FileProblems</name>
+    <message>
+        <source>%1: used, but behind the empty slot %2: it is stored and saved, but the window neither lists nor reaches it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: name length %2 is above 30; only 30 name bytes are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: class %2 is outside the class list (0 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: grade %2 is outside the grade list (0 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: sale status %2 is outside the sale status list (0 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0x%1 at position %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: name byte %2 has no character in Windows-1251</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: name bytes %2 have no character in Windows-1251</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: name byte %2 is a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: name bytes %2 are control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records, but the table has %2 slots: the last %3 are ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
+        <translation>
+            <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n byte is ignored</numerusform>
+            <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HeaderRow</name>
+    <message>
+        <source>column %1 is repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message numerus="yes">
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
@@ -371,6 +526,252 @@ written.
     </message>
     <message>
         <source>%1 (a dry run: nothing written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 changed, %3 added, %4 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportResult</name>
+    <message>
+        <source>slot %1 is repeated (first at %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: warning: slot %2 lies behind the empty slot %3: saved, but the window neither lists nor reaches it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
+        <translation>
+            <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
+            <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>more than %1 MiB, far too much for a base of 1001 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemFields</name>
+    <message>
+        <source>class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sale status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name holds the control character U+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1 holds %2, which Windows-1251 lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1 holds the characters %2, which Windows-1251 lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1 is %2 characters long; at most %3 fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonFormat</name>
+    <message>
+        <source>not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>member %1 given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown member %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this tool reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>member &quot;items&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a string nor a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raw is not %1 hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raw gives a name length, but the slot is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length %1 is not a number from 31 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a length above 30 needs a name of 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListEntries</name>
+    <message>
+        <source>%1 %2 is not in the %3 list (%4) nor a number from 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  class: %1
+  grade: %2
+  trade (sale status): %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message numerus="yes">
+        <source>... and %n more problems</source>
+        <translation>
+            <numerusform>... and %n more problem</numerusform>
+            <numerusform>... and %n more problems</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFormat</name>
+    <message>
+        <source>%1: the sheet %2 is empty: it has no header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names no known column; the first row is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxLibrary</name>
+    <message>
+        <source>the program&apos;s own place is unknown (/proc/self/exe: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the xlsx module could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not the xlsx module this program was built with</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>not an xlsx workbook (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook unpacks to more than %1 MiB, far too much for a base of 1001 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: malformed XML at line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an xlsx workbook (it has no %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook names no part for its sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1!%2: the cell names shared string %3, which the workbook lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriter</name>
+    <message>
+        <source>cannot make a temporary file in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libxlsxwriter could not start a workbook</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

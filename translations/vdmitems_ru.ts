@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>BaseDiff</name>
+    <message>
+        <source>added %1</source>
+        <translation>добавлен %1</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>удален %1</translation>
+    </message>
+    <message>
+        <source>unused bytes differ</source>
+        <translation>различаются неиспользуемые байты</translation>
+    </message>
+</context>
+<context>
+    <name>BaseMerge</name>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>ours %1; theirs %2</source>
+        <translation>у нас %1; у них %2</translation>
+    </message>
+    <message>
+        <source>ours %1 %2, theirs %1 %3</source>
+        <translation>у нас %1 %2, у них %1 %3</translation>
+    </message>
+    <message>
+        <source>ours and theirs differ in unused bytes</source>
+        <translation>у нас и у них различаются неиспользуемые байты</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[FILE]</source>
@@ -283,6 +317,58 @@ Import не записывает ничего, что удалило бы пре
     </message>
 </context>
 <context>
+    <name>CsvFormat</name>
+    <message>
+        <source>the header row is missing</source>
+        <translation>нет строки заголовка</translation>
+    </message>
+    <message>
+        <source>the header names no known column; the first line is %1</source>
+        <translation>в заголовке нет ни одного известного столбца; первая строка: %1</translation>
+    </message>
+    <message>
+        <source>%1 fields, but the header row has %2</source>
+        <translation>полей: %1, а в строке заголовка: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 — не текст в UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>после закрывающей кавычки идет текст</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>кавычка внутри поля, которое начинается не с кавычки</translation>
+    </message>
+</context>
+<context>
+    <name>CsvText</name>
+    <message>
+        <source>UTF-16 text must start with its byte order mark</source>
+        <translation>текст в UTF-16 должен начинаться с метки порядка байтов</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-16</source>
+        <translation>текст — неправильный UTF-16</translation>
+    </message>
+</context>
+<context>
+    <name>ExportByFormat</name>
+    <message>
+        <source>the xlsx workbook could not be made: %1</source>
+        <translation>не удалось создать книгу xlsx: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <source>an xlsx workbook is not written to a terminal: give --output FILE, or redirect standard output to a file</source>
@@ -365,6 +451,76 @@ Import не записывает ничего, что удалило бы пре
     </message>
 </context>
 <context>
+    <name>FileProblems</name>
+    <message>
+        <source>%1: used, but behind the empty slot %2: it is stored and saved, but the window neither lists nor reaches it</source>
+        <translation>%1: занят, но находится за пустым слотом %2: он хранится и записывается, но окно его не показывает и до него не доходит</translation>
+    </message>
+    <message>
+        <source>%1: name length %2 is above 30; only 30 name bytes are read</source>
+        <translation>%1: длина названия %2 больше 30; читаются только 30 байт названия</translation>
+    </message>
+    <message>
+        <source>%1: class %2 is outside the class list (0 to %3)</source>
+        <translation>%1: класс %2 вне списка «Класс» (от 0 до %3)</translation>
+    </message>
+    <message>
+        <source>%1: grade %2 is outside the grade list (0 to %3)</source>
+        <translation>%1: грейд %2 вне списка «Грейд» (от 0 до %3)</translation>
+    </message>
+    <message>
+        <source>%1: sale status %2 is outside the sale status list (0 to %3)</source>
+        <translation>%1: статус продажи %2 вне списка «Продажа» (от 0 до %3)</translation>
+    </message>
+    <message>
+        <source>0x%1 at position %2</source>
+        <translation>0x%1 в позиции %2</translation>
+    </message>
+    <message>
+        <source>%1: name byte %2 has no character in Windows-1251</source>
+        <translation>%1: байту названия %2 не соответствует ни один символ Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1: name bytes %2 have no character in Windows-1251</source>
+        <translation>%1: байтам названия %2 не соответствуют символы Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1: name byte %2 is a control character</source>
+        <translation>%1: байт названия %2 — управляющий символ</translation>
+    </message>
+    <message>
+        <source>%1: name bytes %2 are control characters</source>
+        <translation>%1: байты названия %2 — управляющие символы</translation>
+    </message>
+    <message>
+        <source>%1 records, but the table has %2 slots: the last %3 are ignored</source>
+        <translation>записей: %1, а слотов в таблице: %2; лишние записи (%3) не учитываются</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
+        <translation>
+            <numerusform>%1 байт — не целое число записей по 44 байта: последний %n байт не учитывается</numerusform>
+            <numerusform>%1 байт — не целое число записей по 44 байта: последние %n байта не учитываются</numerusform>
+            <numerusform>%1 байт — не целое число записей по 44 байта: последние %n байт не учитываются</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HeaderRow</name>
+    <message>
+        <source>column %1 is repeated</source>
+        <translation>столбец %1 повторяется</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>неизвестный столбец %1</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is missing</source>
+        <translation>нет столбца &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message numerus="yes">
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
@@ -401,6 +557,257 @@ Import не записывает ничего, что удалило бы пре
     <message>
         <source>%1 (a dry run: nothing written)</source>
         <translation>%1 (пробный запуск: ничего не записано)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> и еще %1</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>слот %1</translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation>слоты %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 changed, %3 added, %4 removed</source>
+        <translation>%1: изменено %2, добавлено %3, удалено %4</translation>
+    </message>
+</context>
+<context>
+    <name>ImportResult</name>
+    <message>
+        <source>slot %1 is repeated (first at %2)</source>
+        <translation>слот %1 повторяется (впервые в %2)</translation>
+    </message>
+    <message>
+        <source>%1: warning: slot %2 lies behind the empty slot %3: saved, but the window neither lists nor reaches it</source>
+        <translation>%1: предупреждение: слот %2 находится за пустым слотом %3: он записан, но окно его не показывает и до него не доходит</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
+        <translation>
+            <numerusform>%1: предупреждение: слот %2 и еще %n слот находятся за пустым слотом %3: они записаны, но окно их не показывает и до них не доходит</numerusform>
+            <numerusform>%1: предупреждение: слот %2 и еще %n слота находятся за пустым слотом %3: они записаны, но окно их не показывает и до них не доходит</numerusform>
+            <numerusform>%1: предупреждение: слот %2 и еще %n слотов находятся за пустым слотом %3: они записаны, но окно их не показывает и до них не доходит</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>more than %1 MiB, far too much for a base of 1001 items</source>
+        <translation>больше %1 МиБ — слишком много для базы из 1001 предмета</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFields</name>
+    <message>
+        <source>class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>grade</source>
+        <translation>Грейд</translation>
+    </message>
+    <message>
+        <source>sale status</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>name is empty</source>
+        <translation>пустое название (name)</translation>
+    </message>
+    <message>
+        <source>name holds the control character U+%1</source>
+        <translation>название (name) содержит управляющий символ U+%1</translation>
+    </message>
+    <message>
+        <source>name %1 holds %2, which Windows-1251 lacks</source>
+        <translation>название (name) %1 содержит символ %2, которого нет в Windows-1251</translation>
+    </message>
+    <message>
+        <source>name %1 holds the characters %2, which Windows-1251 lacks</source>
+        <translation>название (name) %1 содержит символы %2, которых нет в Windows-1251</translation>
+    </message>
+    <message>
+        <source>name %1 is %2 characters long; at most %3 fit</source>
+        <translation>название (name) %1 длиной %2 символов; помещается не больше %3</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>поле %1 не заполнено</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation>%1 %2 — не целое число от 0 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFormat</name>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>member %1 given twice</source>
+        <translation>поле %1 задано дважды</translation>
+    </message>
+    <message>
+        <source>unknown member %1</source>
+        <translation>неизвестное поле %1</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this tool reads version %2</source>
+        <translation>версия %1 неизвестна; эта программа читает версию %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an array</source>
+        <translation>&quot;%1&quot; — не массив</translation>
+    </message>
+    <message>
+        <source>member &quot;items&quot; is missing</source>
+        <translation>нет поля &quot;items&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 — не число</translation>
+    </message>
+    <message>
+        <source>%1 is not a string</source>
+        <translation>%1 — не строка</translation>
+    </message>
+    <message>
+        <source>%1 is neither a string nor a number</source>
+        <translation>%1 — не строка и не число</translation>
+    </message>
+    <message>
+        <source>raw is not %1 hexadecimal digits</source>
+        <translation>raw — не %1 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>raw gives a name length, but the slot is empty</source>
+        <translation>raw задает длину названия, но слот пуст</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>нет поля %1</translation>
+    </message>
+    <message>
+        <source>length %1 is not a number from 31 to 255</source>
+        <translation>length %1 — не число от 31 до 255</translation>
+    </message>
+    <message>
+        <source>a length above 30 needs a name of 30 characters</source>
+        <translation>для length больше 30 нужно название из 30 символов</translation>
+    </message>
+</context>
+<context>
+    <name>ListEntries</name>
+    <message>
+        <source>%1 %2 is not in the %3 list (%4) nor a number from 0 to 255</source>
+        <translation>%1 %2 нет в списке «%3» (%4), и это не число от 0 до 255</translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation>; может быть, имелось в виду &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>  class: %1
+  grade: %2
+  trade (sale status): %3
+</source>
+        <translation>  class (Класс): %1
+  grade (Грейд): %2
+  trade (Продажа): %3
+</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message numerus="yes">
+        <source>... and %n more problems</source>
+        <translation>
+            <numerusform>... и еще %n ошибка</numerusform>
+            <numerusform>... и еще %n ошибки</numerusform>
+            <numerusform>... и еще %n ошибок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFormat</name>
+    <message>
+        <source>%1: the sheet %2 is empty: it has no header row</source>
+        <translation>%1: лист %2 пуст: в нем нет строки заголовка</translation>
+    </message>
+    <message>
+        <source>the header names no known column; the first row is %1</source>
+        <translation>в заголовке нет ни одного известного столбца; первая строка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxLibrary</name>
+    <message>
+        <source>the program&apos;s own place is unknown (/proc/self/exe: %1)</source>
+        <translation>неизвестно, где находится сама программа (/proc/self/exe: %1)</translation>
+    </message>
+    <message>
+        <source>the xlsx module could not be loaded: %1</source>
+        <translation>не удалось загрузить модуль xlsx: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the xlsx module this program was built with</source>
+        <translation>%1 — не тот модуль xlsx, с которым собрана эта программа</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>not an xlsx workbook (%1)</source>
+        <translation>не книга xlsx (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (%2)</source>
+        <translation>не удается распаковать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the workbook unpacks to more than %1 MiB, far too much for a base of 1001 items</source>
+        <translation>книга распаковывается больше чем в %1 МиБ — слишком много для базы из 1001 предмета</translation>
+    </message>
+    <message>
+        <source>%1: malformed XML at line %2: %3</source>
+        <translation>%1: неправильный XML в строке %2: %3</translation>
+    </message>
+    <message>
+        <source>not an xlsx workbook (it has no %1)</source>
+        <translation>не книга xlsx (в ней нет %1)</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet</source>
+        <translation>в книге нет ни одного листа</translation>
+    </message>
+    <message>
+        <source>the workbook names no part for its sheet %1</source>
+        <translation>в книге не указана часть для ее листа %1</translation>
+    </message>
+    <message>
+        <source>%1!%2: the cell names shared string %3, which the workbook lacks</source>
+        <translation>%1!%2: ячейка ссылается на общую строку %3, которой в книге нет</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriter</name>
+    <message>
+        <source>cannot make a temporary file in %1</source>
+        <translation>не удается создать временный файл в %1</translation>
+    </message>
+    <message>
+        <source>libxlsxwriter could not start a workbook</source>
+        <translation>libxlsxwriter не смог начать книгу</translation>
     </message>
 </context>
 </TS>
