@@ -163,14 +163,14 @@ void TImportPanel::MakePlan() {
   }
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Named[Slot] = !Import_.Sources[Slot].isEmpty();
+    Named[Slot] = Import_.Names(Slot);
   const TImportMode Mode = this->Mode();
   Plan_ = PlanImport(Table_, Import_.Table, Named, {Mode, Format_ == TFormat::Json});
   const std::vector<TSlotChange> Changes = BaseDiff(Table_, Plan_->Base);
   Lines_->SetLines(tr("What importing %1 changes, slot by slot (as import --dry-run tells it):")
                        .arg(Name_),
                    ChangeLinesOf(Changes));
-  const TChangeCount Count = CountChanges(Table_, Changes);
+  const TChangeCount Count = CountChanges(Table_, Plan_->Base);
   Counts_ = tr("%1 changed, %2 added, %3 removed").arg(Count.Changed).arg(Count.Added).arg(Count.Removed);
 
   QStringList Told;

@@ -39,8 +39,8 @@ int ColumnOfField(std::size_t Field) {
 std::vector<TListedLine> ImportProblemLines(const TImport& Import) {
   QHash<QString, std::uint16_t> SlotOfRow;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    if (!Import.Sources[Slot].isEmpty())
-      SlotOfRow.insert(RowOfPlace(Import.Sources[Slot]), std::uint16_t(Slot));
+    if (Import.Names(Slot))
+      SlotOfRow.insert(RowOfPlace(Import.PlaceOf(Import.Sources[Slot])), std::uint16_t(Slot));
   std::vector<TListedLine> Lines;
   for (const QString& Problem : Import.Errors.Shown()) {
     TListedLine Line{Problem, std::nullopt};
