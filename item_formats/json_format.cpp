@@ -345,7 +345,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   void TopMember(std::size_t Member, const TValue* Value) {
     if (Member == VersionMember && (!Value || Value->Text != QString::number(FormatVersion)))
       Refuse(nullptr, [&] {
-        return TJsonFormatTexts::tr("version %1 is not known; this tool reads version %2")
+        return TJsonFormatTexts::tr("version %1 is not known; only version %2 is known")
             .arg(Quoted(Value ? Value->Text : QString()))
             .arg(FormatVersion);
       });

@@ -662,8 +662,8 @@ Import не записывает ничего, что удалило бы пре
         <translation>неизвестное поле %1</translation>
     </message>
     <message>
-        <source>version %1 is not known; this tool reads version %2</source>
-        <translation>версия %1 неизвестна; эта программа читает версию %2</translation>
+        <source>version %1 is not known; only version %2 is known</source>
+        <translation>версия %1 неизвестна; известна только версия %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an array</source>
