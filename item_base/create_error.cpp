@@ -12,4 +12,6 @@ std::string WithoutTrailingPunctuation(std::string Text) {
 
 EFCreateError::EFCreateError(const std::string& FullPath, const std::string& Reason)
     : std::runtime_error("Cannot create file \"" + FullPath + "\". " +
-                         WithoutTrailingPunctuation(Reason)) {}
+                         WithoutTrailingPunctuation(Reason)),
+      Path(FullPath),
+      Because(WithoutTrailingPunctuation(Reason)) {}

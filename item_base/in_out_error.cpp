@@ -36,7 +36,8 @@ EUnconfirmedSave::EUnconfirmedSave(int Code, const TFileIdentity& New, const std
     : std::runtime_error(Saved + ", but the system could not confirm that it reached the disk: " +
                          InOutMessage(Code)),
       ErrorCode(Code),
-      Saved(New) {}
+      Saved(New),
+      SavedText(Saved) {}
 
 EEmptiedUnseen::EEmptiedUnseen(int Code)
     : std::runtime_error(

@@ -60,6 +60,7 @@ class EUnconfirmedSave : public std::runtime_error {
                    const std::string& Saved = "The base was saved");
   int ErrorCode;
   TFileIdentity Saved;  // the new file
+  std::string SavedText;  // Saved, the words given
 };
 
 // Making the file empty emptied it (or made it, empty), after which the look at the emptied

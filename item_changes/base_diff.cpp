@@ -1,11 +1,17 @@
 #include "item_changes/base_diff.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 #include "item_formats/item_fields.h"
 #include "item_text/shown_text.h"
 
 namespace {
+
+struct TBaseDiffTexts {
+  Q_DECLARE_TR_FUNCTIONS(BaseDiff)
+};
 
 // The item with every byte that a field shows made zero: what is left are the unused bytes.
 TItem UnusedBytes(const TItem& Item) {
@@ -68,12 +74,13 @@ QString ItemFieldsText(const TSlotChange& Change) {
 }
 
 QStringList ChangeLines(const TSlotChange& Change) {
+  // "slot N: " in every language, for scripts; the words after it are for people.
   const QString Slot = QStringLiteral("slot %1: ").arg(Change.Slot);
   QStringList Lines;
   if (Change.Kind != TSlotChange::Changed) {
     const bool Added = Change.Kind == TSlotChange::Added;
-    Lines << Slot + (Added ? QStringLiteral("added ") : QStringLiteral("removed ")) +
-                 ItemFieldsText(Change);
+    Lines << Slot + (Added ? TBaseDiffTexts::tr("added %1") : TBaseDiffTexts::tr("removed %1"))
+                        .arg(ItemFieldsText(Change));
     return Lines;
   }
   for (const TFieldChange& Field : Change.Fields)
@@ -81,7 +88,7 @@ QStringList ChangeLines(const TSlotChange& Change) {
                         .arg(QLatin1StringView(ItemFields[Field.Field].Name),
                              ShownValue(Field.Field, Field.Old),
                              ShownValue(Field.Field, Field.New));
-  if (Change.UnusedBytesDiffer) Lines << Slot + QStringLiteral("unused bytes differ");
+  if (Change.UnusedBytesDiffer) Lines << Slot + TBaseDiffTexts::tr("unused bytes differ");
   return Lines;
 }
 

@@ -1,6 +1,12 @@
 #include "item_changes/import_plan.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct TImportPlanTexts {
+  Q_DECLARE_TR_FUNCTIONS(ImportPlan)
+};
 
 constexpr std::size_t SlotsNamed = 5;
 
@@ -27,8 +33,9 @@ QString SlotList(const std::vector<std::size_t>& Slots) {
     Named << QString::number(Slots[At]);
   QString Text = Named.join(QStringLiteral(", "));
   if (Slots.size() > SlotsNamed)
-    Text += QStringLiteral(" and %1 more").arg(Slots.size() - SlotsNamed);
-  return (Slots.size() == 1 ? QStringLiteral("slot ") : QStringLiteral("slots ")) + Text;
+    Text += TImportPlanTexts::tr(" and %1 more").arg(Slots.size() - SlotsNamed);
+  return (Slots.size() == 1 ? TImportPlanTexts::tr("slot %1") : TImportPlanTexts::tr("slots %1"))
+      .arg(Text);
 }
 
 TImportPlan PlanImport(const TItemTable& Old, const TItemTable& Input,
@@ -69,9 +76,7 @@ TChangeCount CountChanges(const TItemTable& Old, const TItemTable& New) {
 }
 
 QString ChangesLine(const QString& Name, const TChangeCount& Count) {
-  return QStringLiteral("%1: %2 changed, %3 added, %4 removed")
-      .arg(Name)
-      .arg(Count.Changed)
-      .arg(Count.Added)
-      .arg(Count.Removed);
+  return TImportPlanTexts::tr("%1: %2 changed, %3 added, %4 removed")
+      .arg(Name, QString::number(Count.Changed), QString::number(Count.Added),
+           QString::number(Count.Removed));
 }

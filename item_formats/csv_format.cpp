@@ -1,5 +1,7 @@
 #include "item_formats/csv_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -9,6 +11,10 @@
 #include "item_text/shown_text.h"
 
 namespace {
+
+struct TCsvFormatTexts {
+  Q_DECLARE_TR_FUNCTIONS(CsvFormat)
+};
 
 constexpr char LineEnd[] = "\r\n";
 
@@ -69,7 +75,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
   TCsvReader Reader(Input, Text.Separator);
   TCsvRecord Header;
   if (!Reader.Next(Header)) {
-    Refuse(1, [] { return QStringLiteral("the header row is missing"); });
+    Refuse(1, [] { return TCsvFormatTexts::tr("the header row is missing"); });
     return Import;
   }
 
@@ -84,7 +90,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
     QString First = QString::fromUtf8(End < 0 ? Input : Input.first(End));
     if (First.endsWith(u'\r')) First.chop(1);
     Refuse(Header.Line, [&] {
-      return QStringLiteral("the header names no known column; the first line is %1")
+      return TCsvFormatTexts::tr("the header names no known column; the first line is %1")
           .arg(Quoted(First));
     });
     return Import;
@@ -115,7 +121,7 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
       continue;
     if (Record.Fields.size() != Columns) {
       Refuse(Record.Line, [&] {
-        return QStringLiteral("%1 fields, but the header row has %2")
+        return TCsvFormatTexts::tr("%1 fields, but the header row has %2")
             .arg(Record.Fields.size())
             .arg(Columns);
       });
@@ -133,7 +139,8 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
         continue;
       }
       Refuse(Record.Line, [&] {
-        return QStringLiteral("%1 is not UTF-8 text").arg(QLatin1StringView(ItemFields[Field].Name));
+        return TCsvFormatTexts::tr("%1 is not UTF-8 text")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
       });
       AllText = false;
     }

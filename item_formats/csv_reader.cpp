@@ -1,9 +1,12 @@
 #include "item_formats/csv_reader.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// Why is marked for translation in the context CsvReader.
 void Fail(TCsvRecord& Record, const char* Why) {
-  if (Record.Error.isEmpty()) Record.Error = QString::fromLatin1(Why);
+  if (Record.Error.isEmpty()) Record.Error = QCoreApplication::translate("CsvReader", Why);
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ QByteArray TCsvReader::Field(TCsvRecord& Record) {
       Line_ += static_cast<int>(Text_.sliced(At_, End - At_).count('\n'));
       At_ = End;
       if (Quote < 0) {
-        Fail(Record, "a quoted field is not closed");
+        Fail(Record, QT_TRANSLATE_NOOP("CsvReader", "a quoted field is not closed"));
         return Copied ? Field + Text_.sliced(RunStart, At_ - RunStart).toByteArray()
                       : Raw(RunStart, At_);
       }
@@ -64,7 +67,7 @@ QByteArray TCsvReader::Field(TCsvRecord& Record) {
       RunStart = ++At_;
     }
     if (AtFieldEnd()) return Field;
-    Fail(Record, "text follows a closing quote");
+    Fail(Record, QT_TRANSLATE_NOOP("CsvReader", "text follows a closing quote"));
   }
   // Unquoted text, or what follows a closing quote against the rules.
   const qsizetype Plain = At_;
@@ -76,7 +79,7 @@ QByteArray TCsvReader::Field(TCsvRecord& Record) {
     if (!Special_[static_cast<unsigned char>(Byte)]) continue;
     if (Byte == Separator_ || Byte == '\n') break;
     if (Byte == '\r' && At_ + 1 < Size && Data[At_ + 1] == '\n') break;
-    if (Byte == '"') Fail(Record, "a quote inside a field that does not start with one");
+    if (Byte == '"') Fail(Record, QT_TRANSLATE_NOOP("CsvReader", "a quote inside a field that does not start with one"));
   }
   if (Plain == Start) return Raw(Start, At_);
   return Field + Text_.sliced(Plain, At_ - Plain).toByteArray();

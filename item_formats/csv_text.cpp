@@ -1,5 +1,7 @@
 #include "item_formats/csv_text.h"
 
+#include <QCoreApplication>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -7,6 +9,12 @@
 
 #include "item_text/code_page.h"
 #include "item_text/shown_text.h"
+
+namespace {
+struct TCsvTextTexts {
+  Q_DECLARE_TR_FUNCTIONS(CsvText)
+};
+}  // namespace
 
 namespace {
 
@@ -91,7 +99,7 @@ TCsvText DecodeCsvText(QByteArrayView Bytes, std::optional<TTextEncoding> Encodi
       break;
     case TTextEncoding::Utf16: {
       if (!Utf16Mark) {
-        Text.Error = QStringLiteral("UTF-16 text must start with its byte order mark");
+        Text.Error = TCsvTextTexts::tr("UTF-16 text must start with its byte order mark");
         return Text;
       }
       const bool Little = Bytes.startsWith(Utf16LeMark);
@@ -99,7 +107,7 @@ TCsvText DecodeCsvText(QByteArrayView Bytes, std::optional<TTextEncoding> Encodi
                              QStringDecoder::Flag::Stateless);
       const QString Decoded = Decoder(Bytes.sliced(2));
       if (Decoder.hasError()) {
-        Text.Error = QStringLiteral("the text is not valid UTF-16");
+        Text.Error = TCsvTextTexts::tr("the text is not valid UTF-16");
         return Text;
       }
       Text.Utf8 = Decoded.toUtf8();

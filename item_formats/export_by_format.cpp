@@ -1,7 +1,15 @@
 #include "item_formats/export_by_format.h"
 
+#include <QCoreApplication>
+
 #include "item_formats/json_format.h"
 #include "item_formats/xlsx_library.h"
+
+namespace {
+struct TExportByFormatTexts {
+  Q_DECLARE_TR_FUNCTIONS(ExportByFormat)
+};
+}  // namespace
 
 std::optional<QByteArray> ExportByFormat(const TItemTable& Table, TFormat Format,
                                          const TCsvOptions& Csv, QString& Error) {
@@ -13,7 +21,7 @@ std::optional<QByteArray> ExportByFormat(const TItemTable& Table, TFormat Format
       if (Xlsx == nullptr) return std::nullopt;
       QString Failure;
       std::optional<QByteArray> Workbook = Xlsx->ExportXlsx(Table, Failure);
-      if (!Workbook) Error = QStringLiteral("the xlsx workbook could not be made: %1").arg(Failure);
+      if (!Workbook) Error = TExportByFormatTexts::tr("the xlsx workbook could not be made: %1").arg(Failure);
       return Workbook;
     }
     case TFormat::Csv:

@@ -1,5 +1,13 @@
 #include "item_formats/header_row.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct THeaderRowTexts {
+  Q_DECLARE_TR_FUNCTIONS(HeaderRow)
+};
+}  // namespace
+
 void THeaderRow::Cell(qsizetype At, const QString& Name) {
   const auto Field = FieldNamed(Name);
   NamesAField_ = NamesAField_ || Field;
@@ -18,10 +26,10 @@ std::vector<std::size_t> THeaderRow::Missing(bool Renumber) const {
 }
 
 QString RefusedColumnProblem(const THeaderRow::TRefusedCell& Refused, const QString& Name) {
-  return Refused.Repeated ? QStringLiteral("column %1 is repeated").arg(Quoted(Name))
-                          : QStringLiteral("unknown column %1").arg(Quoted(Name));
+  return Refused.Repeated ? THeaderRowTexts::tr("column %1 is repeated").arg(Quoted(Name))
+                          : THeaderRowTexts::tr("unknown column %1").arg(Quoted(Name));
 }
 
 QString MissingColumnProblem(std::size_t Field) {
-  return QStringLiteral("column \"%1\" is missing").arg(QLatin1StringView(ItemFields[Field].Name));
+  return THeaderRowTexts::tr("column \"%1\" is missing").arg(QLatin1StringView(ItemFields[Field].Name));
 }

@@ -1,5 +1,17 @@
 #include "item_formats/import_result.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct TImportResultTexts {
+  Q_DECLARE_TR_FUNCTIONS(ImportResult)
+};
+}  // namespace
+
+QString RepeatedSlotProblem(std::uint16_t Slot, const QString& First) {
+  return TImportResultTexts::tr("slot %1 is repeated (first at %2)").arg(QString::number(Slot), First);
+}
+
 void TImport::ClaimSlot(TItemFieldsReader& Fields, qint64 Source) {
   const auto Slot = Fields.SlotNumber();
   if (!Slot) return;
@@ -7,8 +19,7 @@ void TImport::ClaimSlot(TItemFieldsReader& Fields, qint64 Source) {
   if (First == NoSource)
     First = Source;
   else
-    Fields.Refuse(
-        QStringLiteral("slot %1 is repeated (first at %2)").arg(*Slot).arg(PlaceOf(First)));
+    Fields.Refuse(RepeatedSlotProblem(*Slot, PlaceOf(First)));
 }
 
 void TImport::RefuseFields(const TItemFieldsReader& Fields, const QString& Place) {
@@ -25,13 +36,15 @@ void TImport::WarnOfUnlistedItems() {
     if (IsUsed(Table[Slot]) && Names(Slot) && Behind++ == 0) First = Slot;
   if (Behind == 0) return;
   // One line, however many: a base restored with its gaps would otherwise bury the rest.
-  const QString Which = Behind == 1
-                            ? QStringLiteral("slot %1 lies").arg(First)
-                            : QStringLiteral("slot %1 and %2 more lie").arg(First).arg(Behind - 1);
-  Warnings << QStringLiteral(
-                  "%1: warning: %2 behind the empty slot %3: saved, but the window neither lists "
-                  "nor reaches %4")
-                  .arg(PlaceOf(Sources[First]), Which)
-                  .arg(FirstEmpty)
-                  .arg(Behind == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+  Warnings << (Behind == 1 ? TImportResultTexts::tr(
+                                 "%1: warning: slot %2 lies behind the empty slot %3: saved, but "
+                                 "the window neither lists nor reaches it")
+                                 .arg(PlaceOf(Sources[First]), QString::number(First),
+                                      QString::number(FirstEmpty))
+                           : TImportResultTexts::tr(
+                                 "%1: warning: slot %2 and %n more lie behind the empty slot %3: "
+                                 "saved, but the window neither lists nor reaches them",
+                                 nullptr, int(Behind - 1))
+                                 .arg(PlaceOf(Sources[First]), QString::number(First),
+                                      QString::number(FirstEmpty)));
 }

@@ -11,6 +11,9 @@
 #include "item_formats/item_fields.h"
 #include "item_formats/problems.h"
 
+// "slot <Slot> is repeated (first at <First>)".
+QString RepeatedSlotProblem(std::uint16_t Slot, const QString& First);
+
 struct TImport {
   // Starts with every byte zero: the base holds only what the input gives.
   TItemTable Table{};

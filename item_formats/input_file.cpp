@@ -1,5 +1,7 @@
 #include "item_formats/input_file.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +11,10 @@
 #include "item_base/posix_file.h"
 
 namespace {
+
+struct TInputFileTexts {
+  Q_DECLARE_TR_FUNCTIONS(InputFile)
+};
 
 QByteArray ReadAtMostPastLimit(const TFileHandle& File) {
   constexpr qsizetype Chunk = 64 * 1024;
@@ -46,6 +52,6 @@ QByteArray ReadStandardInput() {
 }
 
 QString PastInputLimitProblem() {
-  return QStringLiteral("more than %1 MiB, far too much for a base of 1001 items")
+  return TInputFileTexts::tr("more than %1 MiB, far too much for a base of 1001 items")
       .arg(InputLimit / (1024 * 1024));
 }

@@ -1,5 +1,7 @@
 #include "item_formats/item_fields.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +9,12 @@
 #include "item_text/item_lists.h"
 #include "item_text/list_entries.h"
 #include "item_text/shown_text.h"
+
+namespace {
+struct TItemFieldsTexts {
+  Q_DECLARE_TR_FUNCTIONS(ItemFields)
+};
+}  // namespace
 
 bool IsDigits(QStringView Text) {
   return !Text.isEmpty() && std::all_of(Text.begin(), Text.end(),
@@ -55,20 +63,20 @@ void TItemFieldsReader::Slot(QStringView Text) {
 }
 
 void TItemFieldsReader::ItemClass(QStringView Text) {
-  ItemClass_ = ListField("class", "class", ClassList, Text);
+  ItemClass_ = ListField("class", QT_TRANSLATE_NOOP("ItemFields", "class"), ClassList, Text);
 }
 
 void TItemFieldsReader::Grade(QStringView Text) {
-  Grade_ = ListField("grade", "grade", GradeList, Text);
+  Grade_ = ListField("grade", QT_TRANSLATE_NOOP("ItemFields", "grade"), GradeList, Text);
 }
 
 void TItemFieldsReader::Trade(QStringView Text) {
-  Trade_ = ListField("trade", "sale status", TradeList, Text);
+  Trade_ = ListField("trade", QT_TRANSLATE_NOOP("ItemFields", "sale status"), TradeList, Text);
 }
 
 void TItemFieldsReader::Name(QStringView Text) {
   if (Text.isEmpty()) {
-    Problem([&] { return QString(QStringLiteral("name is empty")); });
+    Problem([&] { return QString(TItemFieldsTexts::tr("name is empty")); });
     return;
   }
   // A control character in a name would reach a terminal with the listing; only a record's
@@ -78,7 +86,7 @@ void TItemFieldsReader::Name(QStringView Text) {
     for (const QChar Char : Text)
       if (IsNameControl(Char.unicode())) {
         Problem([&] {
-          return QString(QStringLiteral("name holds the control character U+%1")
+          return QString(TItemFieldsTexts::tr("name holds the control character U+%1")
                              .arg(HexDigits(Char.unicode(), 4)));
         });
         Refused = true;
@@ -102,18 +110,18 @@ void TItemFieldsReader::Name(QStringView Text) {
     }
     Problem([&] {
       return QString(
-          QStringLiteral("name %1 holds %2, which Windows-1251 lacks")
-              .arg(Quoted(Text.toString()), Count == 1 ? Quoted(Lacking)
-                                            : QStringLiteral("the characters ") + Quoted(Lacking)));
+          (Count == 1 ? TItemFieldsTexts::tr("name %1 holds %2, which Windows-1251 lacks")
+                      : TItemFieldsTexts::tr(
+                            "name %1 holds the characters %2, which Windows-1251 lacks"))
+              .arg(Quoted(Text.toString()), Quoted(Lacking)));
     });
   }
   // One byte a character.
   if (Chars.size() > static_cast<qsizetype>(NameCapacity))
     Problem([&] {
-      return QString(QStringLiteral("name %1 is %2 characters long; at most %3 fit")
-                         .arg(Quoted(Text.toString()))
-                         .arg(Chars.size())
-                         .arg(NameCapacity));
+      return QString(TItemFieldsTexts::tr("name %1 is %2 characters long; at most %3 fit")
+                         .arg(Quoted(Text.toString()), QString::number(Chars.size()),
+                              QString::number(NameCapacity)));
     });
 }
 
@@ -149,13 +157,13 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
                                                          const QStringList& List,
                                                          QStringView Text) {
   if (Text.isEmpty()) {
-    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
+    Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Position = ListPosition(List, Text);
   if (!Position)
     Problem([&] {
-      return NotInListProblem(QLatin1StringView(Field), QLatin1StringView(ListName), List,
+      return NotInListProblem(QLatin1StringView(Field), TItemFieldsTexts::tr(ListName), List,
                               Quoted(Text.toString()), Text.toString());
     });
   return Position;
@@ -164,15 +172,14 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
                                                             QStringView Text) {
   if (Text.isEmpty()) {
-    Problem([&] { return QString(QStringLiteral("%1 is missing").arg(QLatin1StringView(Field))); });
+    Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
   }
   const auto Number = DecimalNumber(Text, Max);
   if (!Number)
     Problem([&] {
-      return QString(QStringLiteral("%1 %2 is not a whole number from 0 to %3")
-                         .arg(QLatin1StringView(Field), Quoted(Text.toString()))
-                         .arg(Max));
+      return QString(TItemFieldsTexts::tr("%1 %2 is not a whole number from 0 to %3")
+                         .arg(QLatin1StringView(Field), Quoted(Text.toString()), QString::number(Max)));
     });
   return Number;
 }

@@ -1,5 +1,7 @@
 #include "item_formats/json_format.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,6 +14,12 @@
 #include "item_text/code_page.h"
 #include "item_formats/item_fields.h"
 #include "item_text/shown_text.h"
+
+namespace {
+struct TJsonFormatTexts {
+  Q_DECLARE_TR_FUNCTIONS(JsonFormat)
+};
+}  // namespace
 
 namespace {
 
@@ -193,7 +201,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const char* Begin = Input_.data();
     TJson::sax_parse(Begin, Begin + Input_.size(), this);
     if (!Started_ && Import_.Accepted())
-      Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); });
+      Refuse(nullptr, [] { return TJsonFormatTexts::tr("not a JSON object"); });
   }
 
   bool null() override { return Scalar({TValue::Other, {}}); }
@@ -233,7 +241,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     if (Again) {
       Object.Ignore = true;
       Refuse(&Object,
-             [&] { return QStringLiteral("member %1 given twice").arg(NameQuoted(Name)); });
+             [&] { return TJsonFormatTexts::tr("member %1 given twice").arg(NameQuoted(Name)); });
       return true;
     }
     if (Known)
@@ -242,7 +250,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       Object.Others.push_back(Name);
     if (!Allowed)
       Refuse(Object.Kind == TFrame::Top ? nullptr : &Object,
-             [&] { return QStringLiteral("unknown member %1").arg(NameQuoted(Name)); });
+             [&] { return TJsonFormatTexts::tr("unknown member %1").arg(NameQuoted(Name)); });
     else
       Object.Member = *Known;
     return true;
@@ -309,14 +317,14 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   // A value that is no object where an item or an empty slot belongs.
   void RefuseElement(TFrame& List) {
     const TFrame Element(List.Kind == TFrame::Items ? TFrame::Item : TFrame::Empty, List.Count++);
-    Refuse(&Element, [] { return QStringLiteral("not a JSON object"); });
+    Refuse(&Element, [] { return TJsonFormatTexts::tr("not a JSON object"); });
   }
 
   // A value arrives in the innermost open object or array.
   bool Scalar(TValue Value) {
     if (Skipped_ != 0) return true;
     if (Frames_.empty())
-      return Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); }), false;
+      return Refuse(nullptr, [] { return TJsonFormatTexts::tr("not a JSON object"); }), false;
     TFrame& Parent = Frames_.back();
     switch (Parent.Kind) {
       case TFrame::Top:
@@ -337,13 +345,13 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   void TopMember(std::size_t Member, const TValue* Value) {
     if (Member == VersionMember && (!Value || Value->Text != QString::number(FormatVersion)))
       Refuse(nullptr, [&] {
-        return QStringLiteral("version %1 is not known; this tool reads version %2")
+        return TJsonFormatTexts::tr("version %1 is not known; only version %2 is known")
             .arg(Quoted(Value ? Value->Text : QString()))
             .arg(FormatVersion);
       });
     if (Member != VersionMember)
       Refuse(nullptr, [&] {
-        return QStringLiteral("\"%1\" is not an array").arg(QLatin1StringView(TopMembers[Member]));
+        return TJsonFormatTexts::tr("\"%1\" is not an array").arg(QLatin1StringView(TopMembers[Member]));
       });
   }
 
@@ -352,7 +360,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     if (Frames_.empty()) {
       Started_ = true;
       if (!Object)
-        return Refuse(nullptr, [] { return QStringLiteral("not a JSON object"); }), false;
+        return Refuse(nullptr, [] { return TJsonFormatTexts::tr("not a JSON object"); }), false;
       Frames_.emplace_back(TFrame::Top);
       return true;
     }
@@ -391,7 +399,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     if (Frame.Kind == TFrame::Empty) ReadEmptySlot(Frame);
     if (Frame.Kind == TFrame::Top) {
       if ((Frame.Seen >> ItemsMember & 1u) == 0)
-        Refuse(nullptr, [] { return QStringLiteral("member \"items\" is missing"); });
+        Refuse(nullptr, [] { return TJsonFormatTexts::tr("member \"items\" is missing"); });
       if (Import_.Accepted()) Import_.WarnOfUnlistedItems();
     }
     return true;
@@ -404,12 +412,12 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const TFieldKind Kind = ItemFields[At].Kind;
     if (Value.Kind == TValue::Missing) return (Fields.*ItemFields[At].Read)(QString());
     if (Kind == TFieldKind::Number && Value.Kind != TValue::Number && !IsDigitString(Value))
-      return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a number").arg(Name); });
+      return Fields.RefuseMade([&] { return TJsonFormatTexts::tr("%1 is not a number").arg(Name); });
     if (Kind == TFieldKind::Text && Value.Kind != TValue::String)
-      return Fields.RefuseMade([&] { return QStringLiteral("%1 is not a string").arg(Name); });
+      return Fields.RefuseMade([&] { return TJsonFormatTexts::tr("%1 is not a string").arg(Name); });
     if (Value.Kind == TValue::Other)
       return Fields.RefuseMade(
-          [&] { return QStringLiteral("%1 is neither a string nor a number").arg(Name); });
+          [&] { return TJsonFormatTexts::tr("%1 is neither a string nor a number").arg(Name); });
     (Fields.*ItemFields[At].Read)(Value.Text);
   }
 
@@ -422,10 +430,10 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const auto Record = RecordFromHex(Frame.Members[RawMember]);
     if (!Record)
       Fields.RefuseMade(
-          [&] { return QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits); });
+          [&] { return TJsonFormatTexts::tr("raw is not %1 hexadecimal digits").arg(RawDigits); });
     else if (IsUsed(*Record))
       Fields.RefuseMade(
-          [&] { return QStringLiteral("raw gives a name length, but the slot is empty"); });
+          [&] { return TJsonFormatTexts::tr("raw gives a name length, but the slot is empty"); });
     if (Fields.ProblemCount() != 0) return Import_.RefuseFields(Fields, Place(Frame));
     Import_.Table[*Fields.SlotNumber()] = *Record;
   }
@@ -441,7 +449,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       const TValue& Value = Members[At];
       if (ItemFields[At].Kind == TFieldKind::Text && Value.Kind == TValue::Missing)
         Fields.RefuseMade([&] {
-          return QStringLiteral("%1 is missing").arg(QLatin1StringView(ItemFields[At].Name));
+          return TJsonFormatTexts::tr("%1 is missing").arg(QLatin1StringView(ItemFields[At].Name));
         });
       else
         Field(At, Value, Fields);
@@ -455,17 +463,17 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
                               : std::nullopt;
       if (!Number || *Number <= NameCapacity)
         Fields.RefuseMade([&] {
-          return QStringLiteral("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text));
+          return TJsonFormatTexts::tr("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text));
         });
       else if (Fields.NameSize() && *Fields.NameSize() != NameCapacity)
         Fields.RefuseMade(
-            [&] { return QStringLiteral("a length above 30 needs a name of 30 characters"); });
+            [&] { return TJsonFormatTexts::tr("a length above 30 needs a name of 30 characters"); });
       else
         Length = static_cast<std::uint8_t>(*Number);
     }
     if (HasRaw && !Record)
       Fields.RefuseMade(
-          [&] { return QStringLiteral("raw is not %1 hexadecimal digits").arg(RawDigits); });
+          [&] { return TJsonFormatTexts::tr("raw is not %1 hexadecimal digits").arg(RawDigits); });
 
     if (Fields.ProblemCount() != 0) return Import_.RefuseFields(Fields, Place(Frame));
     auto Read = Fields.Item(Record.value_or(TItem{}));

@@ -1,5 +1,13 @@
 #include "item_formats/problems.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct TProblemsTexts {
+  Q_DECLARE_TR_FUNCTIONS(Problems)
+};
+}  // namespace
+
 void TProblems::Add(const QString& Problem) {
   if (!Full()) Kept_ << Problem;
   ++Count_;
@@ -8,6 +16,6 @@ void TProblems::Add(const QString& Problem) {
 QStringList TProblems::Shown() const {
   QStringList Lines = Kept_;
   if (const qsizetype More = Count_ - Kept_.size(); More > 0)
-    Lines << QStringLiteral("... and %1 more problem%2").arg(More).arg(More == 1 ? "" : "s");
+    Lines << TProblemsTexts::tr("... and %n more problems", nullptr, int(More));
   return Lines;
 }

@@ -1,11 +1,19 @@
 #include "item_formats/xlsx_format.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include "item_formats/csv_text.h"
 #include "item_formats/header_row.h"
 #include "item_formats/item_fields.h"
 #include "item_formats/xlsx_library.h"
+
+namespace {
+struct TXlsxFormatTexts {
+  Q_DECLARE_TR_FUNCTIONS(XlsxFormat)
+};
+}  // namespace
 
 namespace {
 
@@ -42,7 +50,7 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     return QStringLiteral("%1: %2!%3").arg(InputName, Sheet.Name).arg(Row);
   };
   if (Sheet.Rows.isEmpty()) {
-    Import.Errors.Add(QStringLiteral("%1: the sheet %2 is empty: it has no header row")
+    Import.Errors.Add(TXlsxFormatTexts::tr("%1: the sheet %2 is empty: it has no header row")
                           .arg(InputName, Sheet.Name));
     return Import;
   }
@@ -55,8 +63,8 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     HeaderRow.Cell(Cell.Column, Cell.Value.trimmed());
   }
   if (!HeaderRow.NamesAField()) {
-    Import.Errors.Add(RowPlace(Header.Number) +
-                      QStringLiteral(": the header names no known column; the first row is %1")
+    Import.Errors.Add(RowPlace(Header.Number) + QStringLiteral(": ") +
+                      TXlsxFormatTexts::tr("the header names no known column; the first row is %1")
                           .arg(Quoted(Found.join(QStringLiteral(", ")))));
     return Import;
   }

@@ -1,6 +1,8 @@
 // The xlsx library of the program: its module, found beside the program as it is installed
 // (VDMITEMS_XLSX_MODULE, relative to the program's own folder; the build tree mirrors it).
 #include <dlfcn.h>
+
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QFile>
@@ -12,6 +14,12 @@
 #include "item_formats/xlsx_library.h"
 
 namespace {
+struct TXlsxLibraryTexts {
+  Q_DECLARE_TR_FUNCTIONS(XlsxLibrary)
+};
+}  // namespace
+
+namespace {
 
 // The program's own file as the kernel knows it, so that no search path or current folder
 // decides which module is loaded.
@@ -19,7 +27,7 @@ std::string ModulePath(QString& Error) {
   std::string Program(4096, '\0');
   const ssize_t Length = ::readlink("/proc/self/exe", Program.data(), Program.size());
   if (Length <= 0 || static_cast<std::size_t>(Length) >= Program.size()) {
-    Error = QStringLiteral("the program's own place is unknown (/proc/self/exe: %1)")
+    Error = TXlsxLibraryTexts::tr("the program's own place is unknown (/proc/self/exe: %1)")
                 .arg(QString::fromLocal8Bit(std::strerror(Length < 0 ? errno : ENAMETOOLONG)));
     return {};
   }
@@ -33,7 +41,7 @@ const TXlsxLibrary* Load(QString& Error) {
   // Kept loaded until the program ends: the functions are called as long as it runs.
   void* Module = ::dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (Module == nullptr) {
-    Error = QStringLiteral("the xlsx module could not be loaded: %1")
+    Error = TXlsxLibraryTexts::tr("the xlsx module could not be loaded: %1")
                 .arg(QString::fromLocal8Bit(::dlerror()));
     return nullptr;
   }
@@ -41,7 +49,7 @@ const TXlsxLibrary* Load(QString& Error) {
       reinterpret_cast<decltype(&vdmitems_tool_xlsx_library)>(::dlsym(Module, XlsxModuleEntry));
   const TXlsxLibrary* Library = Entry ? Entry(XlsxModuleVersion) : nullptr;
   if (Library == nullptr)
-    Error = QStringLiteral("%1 is not the xlsx module this program was built with")
+    Error = TXlsxLibraryTexts::tr("%1 is not the xlsx module this program was built with")
                 .arg(QFile::decodeName(Path.c_str()));
   return Library;
 }

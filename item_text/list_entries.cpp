@@ -1,8 +1,14 @@
 #include "item_text/list_entries.h"
 
+#include <QCoreApplication>
+
 #include "item_text/item_lists.h"
 
 namespace {
+
+struct TListEntriesTexts {
+  Q_DECLARE_TR_FUNCTIONS(ListEntries)
+};
 
 // The text with case, ё/е and blanks made equal.
 QString Loose(const QString& Text) {
@@ -31,15 +37,16 @@ std::optional<QString> LooselyMatchingEntry(const QStringList& List, const QStri
 
 QString NotInListProblem(const QString& Field, const QString& ListName, const QStringList& List,
                          const QString& Quoted, const QString& Text) {
-  QString Problem = QStringLiteral("%1 %2 is not in the %3 list (%4) nor a number from 0 to 255")
-                        .arg(Field, Quoted, ListName, List.join(QStringLiteral(", ")));
+  QString Problem =
+      TListEntriesTexts::tr("%1 %2 is not in the %3 list (%4) nor a number from 0 to 255")
+          .arg(Field, Quoted, ListName, List.join(QStringLiteral(", ")));
   if (const auto Entry = LooselyMatchingEntry(List, Text))
-    Problem += QStringLiteral("; did you mean \"%1\"?").arg(*Entry);
+    Problem += TListEntriesTexts::tr("; did you mean \"%1\"?").arg(*Entry);
   return Problem;
 }
 
 QString ListEntriesText() {
-  return QStringLiteral("  class: %1\n  grade: %2\n  trade (sale status): %3\n")
+  return TListEntriesTexts::tr("  class: %1\n  grade: %2\n  trade (sale status): %3\n")
       .arg(ClassList.join(QStringLiteral(", ")), GradeList.join(QStringLiteral(", ")),
            TradeList.join(QStringLiteral(", ")));
 }

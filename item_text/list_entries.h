@@ -11,7 +11,8 @@
 std::optional<QString> LooselyMatchingEntry(const QStringList& List, const QString& Text);
 
 // "<Field> <Text, quoted> is not in the <ListName> list (<entries>) nor a number from 0 to 255",
-// with "; did you mean "<entry>"?" when one matches loosely.
+// with "; did you mean "<entry>"?" when one matches loosely, in the user's language (ListName
+// given in it).
 QString NotInListProblem(const QString& Field, const QString& ListName, const QStringList& List,
                          const QString& Quoted, const QString& Text);
 

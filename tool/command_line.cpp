@@ -13,30 +13,45 @@
 
 namespace {
 
+// The help and the usage errors; the tables' texts are marked for the same context.
+struct TCommandLineTexts {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString Translated(const char* Text) { return QCoreApplication::translate("CommandLine", Text); }
+
 struct TCommandRow {
   const char* Name;
   TCommand Command;
-  // The files it takes after its options, as the help shows them, and how many.
+  // The files it takes after its options, as the help shows them (translated), and how many.
   const char* Files;
   std::size_t Least, Most;
   const char* Help;
 };
 
 const std::array<TCommandRow, 6> Commands = {{
-    {"list", TCommand::List, "[FILE]", 0, 1, "print the listed items as the window shows them"},
-    {"check", TCommand::Check, "[FILE]", 0, 1,
-     "report every problem of the file; exit 1 if there is any"},
-    {"export", TCommand::Export, "[FILE]", 0, 1,
-     "write every used slot to standard output (or --output) as CSV (the default), as an xlsx "
-     "workbook for a spreadsheet, or as JSON that keeps every byte of the file"},
-    {"import", TCommand::Import, "[INPUT]", 0, 1,
-     "build a base from the rows of INPUT (standard input when it is left out or -) and save "
-     "it over FILE only if every row is valid and no item of FILE would be lost or hidden"},
-    {"diff", TCommand::Diff, "A B", 2, 2,
-     "show the slots in which two items files differ, field by field; exit 1 if they differ"},
-    {"merge", TCommand::Merge, "BASE OURS THEIRS", 3, 3,
-     "merge the changes from BASE to THEIRS into OURS, slot by slot, as a git merge driver; "
-     "exit 1 on a conflict"},
+    {"list", TCommand::List, QT_TRANSLATE_NOOP("CommandLine", "[FILE]"), 0, 1,
+     QT_TRANSLATE_NOOP("CommandLine", "print the listed items as the window shows them")},
+    {"check", TCommand::Check, QT_TRANSLATE_NOOP("CommandLine", "[FILE]"), 0, 1,
+     QT_TRANSLATE_NOOP("CommandLine", "report every problem of the file; exit 1 if there is any")},
+    {"export", TCommand::Export, QT_TRANSLATE_NOOP("CommandLine", "[FILE]"), 0, 1,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "write every used slot to standard output (or --output) as CSV (the "
+                       "default), as an xlsx workbook for a spreadsheet, or as JSON that keeps "
+                       "every byte of the file")},
+    {"import", TCommand::Import, QT_TRANSLATE_NOOP("CommandLine", "[INPUT]"), 0, 1,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "build a base from the rows of INPUT (standard input when it is left out "
+                       "or -) and save it over FILE only if every row is valid and no item of "
+                       "FILE would be lost or hidden")},
+    {"diff", TCommand::Diff, QT_TRANSLATE_NOOP("CommandLine", "A B"), 2, 2,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "show the slots in which two items files differ, field by field; exit 1 "
+                       "if they differ")},
+    {"merge", TCommand::Merge, QT_TRANSLATE_NOOP("CommandLine", "BASE OURS THEIRS"), 3, 3,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "merge the changes from BASE to THEIRS into OURS, slot by slot, as a git "
+                       "merge driver; exit 1 on a conflict")},
 }};
 
 // A usage error: the message and the hint, status 2.
@@ -47,7 +62,7 @@ struct TUsageError {
 struct TOptionRow {
   const char* Long;
   char Short;
-  // The value's name in the help; nullptr for an option without a value.
+  // The value's name in the help (translated); nullptr for an option without a value.
   const char* Value;
   std::initializer_list<TCommand> Takers;
   const char* Help;
@@ -65,8 +80,8 @@ std::optional<TUsageError> StoreFormat(TCommandLine& Line, const std::string& Va
   else if (Value == "xlsx")
     Line.Format = TFormat::Xlsx;
   else
-    return TUsageError{
-        QStringLiteral("unknown format '%1': use csv, json or xlsx").arg(VisibleBytes(Value))};
+    return TUsageError{TCommandLineTexts::tr("unknown format '%1': use csv, json or xlsx")
+                           .arg(VisibleBytes(Value))};
   return std::nullopt;
 }
 
@@ -74,20 +89,21 @@ std::optional<TUsageError> StoreSeparator(TCommandLine& Line, const std::string&
   Line.Csv.Separator = SeparatorNamed(QString::fromUtf8(Value));
   if (Line.Csv.Separator) return std::nullopt;
   return TUsageError{
-      QStringLiteral("unknown separator '%1': use ',', ';' or tab").arg(VisibleBytes(Value))};
+      TCommandLineTexts::tr("unknown separator '%1': use ',', ';' or tab").arg(VisibleBytes(Value))};
 }
 
 std::optional<TUsageError> StoreEncoding(TCommandLine& Line, const std::string& Value) {
   Line.Csv.Encoding = EncodingNamed(QString::fromUtf8(Value));
   if (Line.Csv.Encoding) return std::nullopt;
-  return TUsageError{QStringLiteral("unknown encoding '%1': use utf-8, utf-16 or windows-1251")
-                         .arg(VisibleBytes(Value))};
+  return TUsageError{
+      TCommandLineTexts::tr("unknown encoding '%1': use utf-8, utf-16 or windows-1251")
+          .arg(VisibleBytes(Value))};
 }
 
 template <TImportMode Mode>
 std::optional<TUsageError> StoreMode(TCommandLine& Line, const std::string&) {
   if (Line.Mode != TImportMode::Plain && Line.Mode != Mode)
-    return TUsageError{QStringLiteral("--replace and --update exclude each other")};
+    return TUsageError{TCommandLineTexts::tr("--replace and --update exclude each other")};
   Line.Mode = Mode;
   return std::nullopt;
 }
@@ -103,18 +119,19 @@ std::optional<TUsageError> StoreDryRun(TCommandLine& Line, const std::string&) {
 }
 
 std::optional<TUsageError> StoreOutput(TCommandLine& Line, const std::string& Value) {
-  if (Value.empty()) return TUsageError{QStringLiteral("the --output file name is empty")};
+  if (Value.empty()) return TUsageError{TCommandLineTexts::tr("the --output file name is empty")};
   Line.Output = Value;
   return std::nullopt;
 }
 
 // A backup kind that cp would refuse, worded as cp words it: the word, where it came from
-// (Context), and the words it takes.
+// (Context, translated), and the words it takes.
 QString BackupKindProblem(const TBackupKindMatch& Match, const std::string& Word,
-                          const char* Context) {
-  QString Text = QStringLiteral("%1 argument '%2' for '%3'\nValid arguments are:")
-                     .arg(Match.Ambiguous ? "ambiguous" : "invalid", VisibleBytes(Word),
-                          QLatin1StringView(Context));
+                          const QString& Context) {
+  QString Text = (Match.Ambiguous ? TCommandLineTexts::tr("ambiguous argument '%1' for '%2'")
+                                  : TCommandLineTexts::tr("invalid argument '%1' for '%2'"))
+                     .arg(VisibleBytes(Word), Context) +
+                 u'\n' + TCommandLineTexts::tr("Valid arguments are:");
   for (std::size_t At = 0; At < BackupKindWords.size(); ++At) {
     const bool Synonym = At > 0 && BackupKindWords[At - 1].second == BackupKindWords[At].second;
     Text += (Synonym ? QStringLiteral(", '%1'") : QStringLiteral("\n  - '%1'"))
@@ -130,8 +147,9 @@ std::optional<TUsageError> StoreBackup(TCommandLine& Line, const std::string& Va
       Given ? BackupKindNamed(Value) : EnvironmentBackupKind(TBackupKind::Existing);
   if (!Match.Kind)
     return TUsageError{
-        Given ? BackupKindProblem(Match, Value, "backup type")
-              : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"), "$VERSION_CONTROL")};
+        Given ? BackupKindProblem(Match, Value, TCommandLineTexts::tr("backup type"))
+              : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"),
+                                  QStringLiteral("$VERSION_CONTROL"))};
   Line.Backup = {*Match.Kind, SimpleBackupSuffix()};
   return std::nullopt;
 }
@@ -140,75 +158,89 @@ std::optional<TUsageError> StoreBackup(TCommandLine& Line, const std::string& Va
 const std::array<TOptionRow, 9> Options = {{
     {"format",
      'f',
-     "format",
+     QT_TRANSLATE_NOOP("CommandLine", "format"),
      {TCommand::Export, TCommand::Import},
-     "The format of export's output and of import's input: csv, json or xlsx. Export writes CSV "
-     "when it is left out; import then goes by INPUT's name (.csv, .json, .xlsx), else CSV.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "The format of export's output and of import's input: csv, json or "
+                       "xlsx. Export writes CSV when it is left out; import then goes by "
+                       "INPUT's name (.csv, .json, .xlsx), else CSV."),
      &StoreFormat},
     {"output",
      'o',
-     "file",
+     QT_TRANSLATE_NOOP("CommandLine", "file"),
      {TCommand::Export, TCommand::Import},
-     "The items file that import writes (default data/vdmitems.dat); the file export writes "
-     "instead of standard output.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "The items file that import writes (default data/vdmitems.dat); the "
+                       "file export writes instead of standard output."),
      &StoreOutput},
     {"separator",
      's',
-     "char",
+     QT_TRANSLATE_NOOP("CommandLine", "char"),
      {TCommand::Export, TCommand::Import},
-     "CSV only: the field separator, ',', ';' or tab. Export writes ','; import finds it in the "
-     "header line.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "CSV only: the field separator, ',', ';' or tab. Export writes ','; "
+                       "import finds it in the header line."),
      &StoreSeparator},
     {"encoding",
      'e',
-     "name",
+     QT_TRANSLATE_NOOP("CommandLine", "name"),
      {TCommand::Export, TCommand::Import},
-     "CSV only: utf-8, utf-16 or windows-1251. Export writes UTF-8 with a byte order mark; "
-     "import finds it from the bytes.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "CSV only: utf-8, utf-16 or windows-1251. Export writes UTF-8 with a "
+                       "byte order mark; import finds it from the bytes."),
      &StoreEncoding},
     {"replace",
      0,
      nullptr,
      {TCommand::Import},
-     "Make the base exactly the input: items the input lacks are removed.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Make the base exactly the input: items the input lacks are removed."),
      &StoreMode<TImportMode::Replace>},
     {"update",
      0,
      nullptr,
      {TCommand::Import},
-     "Change and add only the slots the input names; every other slot keeps its item.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Change and add only the slots the input names; every other slot keeps "
+                       "its item."),
      &StoreMode<TImportMode::Update>},
     {"renumber",
      0,
      nullptr,
      {TCommand::Import},
-     "Take the rows as slots 0, 1, 2, ... in their order, whatever their slot column says "
-     "(CSV and xlsx).",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Take the rows as slots 0, 1, 2, ... in their order, whatever their "
+                       "slot column says (CSV and xlsx)."),
      &StoreRenumber},
     {"dry-run",
      'n',
      nullptr,
      {TCommand::Import},
-     "Write nothing; print what the import would change, slot by slot.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Write nothing; print what the import would change, slot by slot."),
      &StoreDryRun},
     {"backup",
      'b',
-     "control",
+     QT_TRANSLATE_NOOP("CommandLine", "control"),
      {TCommand::Import},
-     "Keep the items file as it was as a backup beside it before replacing it, as cp does. "
-     "CONTROL: none or off, no backup; numbered or t, NAME.~N~, one above the highest there, "
-     "the newest 10 kept; existing or nil, numbered if numbered backups are there, else "
-     "simple; simple or never, NAME~ (or NAME and $SIMPLE_BACKUP_SUFFIX). Without CONTROL: "
-     "$VERSION_CONTROL, else existing. -b takes no CONTROL.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Keep the items file as it was as a backup beside it before replacing "
+                       "it, as cp does. CONTROL: none or off, no backup; numbered or t, "
+                       "NAME.~N~, one above the highest there, the newest 10 kept; existing or "
+                       "nil, numbered if numbered backups are there, else simple; simple or "
+                       "never, NAME~ (or NAME and $SIMPLE_BACKUP_SUFFIX). Without CONTROL: "
+                       "$VERSION_CONTROL, else existing. -b takes no CONTROL."),
      &StoreBackup,
      true},
 }};
 
-const char Description[] =
+const char Description[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Lists, checks, exports, imports, compares and merges the items file of the Items Base "
-    "editor.";
+    "editor.");
 
-const char Epilogue[] =
+const char Epilogue[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "FILE and import's --output default to data/vdmitems.dat in the current folder.\n"
     "For a spreadsheet use xlsx: a spreadsheet opening CSV turns names such as 007, 3/4 or\n"
     "=SUM(A1) into numbers, dates and formulas. CSV is for scripts.\n"
@@ -233,7 +265,7 @@ const char Epilogue[] =
     "\n"
     "Exit status: 0 success; 1 check found problems, import refused its input, diff found\n"
     "differences or merge a conflict; 2 a usage error, or a file that could not be read or\n"
-    "written.\n";
+    "written.\n");
 
 bool Takes(const TOptionRow& Option, TCommand Command) {
   return std::find(Option.Takers.begin(), Option.Takers.end(), Command) != Option.Takers.end();
@@ -255,9 +287,9 @@ QString Wrapped(const QString& Text, qsizetype Indent, qsizetype Width = 79) {
 // A usage line for each command with the options it takes, then each option with the commands
 // that take it: both from the two tables.
 QString HelpText() {
-  QString Text =
-      QStringLiteral("Usage: vdmitems-tool [options] command [file...]\n%1\n\nCommands:\n")
-          .arg(QString::fromUtf8(Description));
+  QString Text = TCommandLineTexts::tr("Usage: vdmitems-tool [options] command [file...]") +
+                 u'\n' + Translated(Description) + QStringLiteral("\n\n") +
+                 TCommandLineTexts::tr("Commands:") + u'\n';
   for (const TCommandRow& Command : Commands) {
     QString Usage = QStringLiteral("  %1").arg(QLatin1StringView(Command.Name));
     for (const TOptionRow& Option : Options)
@@ -266,26 +298,24 @@ QString HelpText() {
                      ? QStringLiteral(" [--%1]").arg(QLatin1StringView(Option.Long))
                  : Option.ValueOptional
                      ? QStringLiteral(" [--%1[=%2]]")
-                           .arg(QLatin1StringView(Option.Long),
-                                QString::fromLatin1(Option.Value).toUpper())
+                           .arg(QLatin1StringView(Option.Long), Translated(Option.Value).toUpper())
                  : Option.Long == std::string_view("format")
                      ? QStringLiteral(" [--format csv|json|xlsx]")
                      : QStringLiteral(" [--%1 %2]")
-                           .arg(QLatin1StringView(Option.Long),
-                                QString::fromLatin1(Option.Value).toUpper());
-    Usage += u' ' + QLatin1StringView(Command.Files);
+                           .arg(QLatin1StringView(Option.Long), Translated(Option.Value).toUpper());
+    Usage += u' ' + Translated(Command.Files);
     Usage = QStringLiteral("  ") + Wrapped(Usage.mid(2), 6);
     Text += (Usage.size() < 20 ? Usage.leftJustified(20) : Usage + u'\n' + QString(20, u' ')) +
-            Wrapped(QString::fromUtf8(Command.Help), 20) + u'\n';
+            Wrapped(Translated(Command.Help), 20) + u'\n';
   }
-  Text += QStringLiteral("\nOptions:\n");
+  Text += u'\n' + TCommandLineTexts::tr("Options:") + u'\n';
   const auto Row = [&](const QString& Names, const QString& Help) {
     const QString Front = QStringLiteral("  %1").arg(Names);
     Text += (Front.size() < 26 ? Front.leftJustified(26) : Front + u'\n' + QString(26, u' ')) +
             Wrapped(Help, 26) + u'\n';
   };
-  Row(QStringLiteral("-h, --help"), QStringLiteral("Displays help on commandline options."));
-  Row(QStringLiteral("-v, --version"), QStringLiteral("Displays version information."));
+  Row(QStringLiteral("-h, --help"), TCommandLineTexts::tr("Displays help on commandline options."));
+  Row(QStringLiteral("-v, --version"), TCommandLineTexts::tr("Displays version information."));
   for (const TOptionRow& Option : Options) {
     QStringList Takers;
     for (const TCommandRow& Command : Commands)
@@ -296,20 +326,22 @@ QString HelpText() {
             .arg(QLatin1StringView(Option.Long))
             .arg(!Option.Value ? QString()
                  : Option.ValueOptional
-                     ? QStringLiteral("[=<%1>]").arg(QLatin1StringView(Option.Value))
-                     : QStringLiteral(" <%1>").arg(QLatin1StringView(Option.Value))),
-        QString::fromUtf8(Option.Help) + QStringLiteral(" Only %1.").arg(Takers.join(u", ")));
+                     ? QStringLiteral("[=<%1>]").arg(Translated(Option.Value))
+                     : QStringLiteral(" <%1>").arg(Translated(Option.Value))),
+        Translated(Option.Help) + u' ' +
+            TCommandLineTexts::tr("Only %1.").arg(Takers.join(QStringLiteral(", "))));
   }
-  return Text + u'\n' + QString::fromUtf8(Epilogue) +
-         QStringLiteral("\nThe lists (an entry in any case, or its number from 0 to 255):\n") +
-         ListEntriesText();
+  return Text + u'\n' + Translated(Epilogue) + u'\n' +
+         TCommandLineTexts::tr("The lists (an entry in any case, or its number from 0 to 255):") +
+         u'\n' + ListEntriesText();
 }
 
 TParsedCommandLine UsageError(const QString& Message) {
   return {std::nullopt,
           {ExitStatus::Failure, QString(),
-           QStringLiteral("vdmitems-tool: %1\nTry 'vdmitems-tool --help' for more information.\n")
-               .arg(Message)}};
+           QStringLiteral("vdmitems-tool: %1\n").arg(Message) +
+               TCommandLineTexts::tr("Try 'vdmitems-tool --help' for more information.") +
+               u'\n'}};
 }
 
 const TOptionRow* OptionNamed(std::string_view Long, char Short) {
@@ -322,9 +354,9 @@ const TOptionRow* OptionNamed(std::string_view Long, char Short) {
 
 std::optional<QString> FormatOptionsProblem(const TCommandLine& Line, TFormat Format) {
   if ((Line.Csv.Separator || Line.Csv.Encoding) && Format != TFormat::Csv)
-    return QStringLiteral("--separator and --encoding are for CSV only");
+    return TCommandLineTexts::tr("--separator and --encoding are for CSV only");
   if (Line.Csv.Renumber && Format == TFormat::Json)
-    return QStringLiteral(
+    return TCommandLineTexts::tr(
         "--renumber takes the rows of CSV or xlsx; JSON restores its slots as they are");
   return std::nullopt;
 }
@@ -359,16 +391,16 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     const TOptionRow* Option = IsLong ? OptionNamed(Name, 0) : OptionNamed({}, Name[0]);
     if (!Option)
       return UsageError(
-          QStringLiteral("unknown option '%1'")
+          TCommandLineTexts::tr("unknown option '%1'")
               .arg(VisibleBytes(IsLong ? Word.substr(0, Equals) : Word.substr(0, 2))));
     std::string Value;
     if (Option->ValueOptional) {
       if (!IsLong && Word.size() > 2)
-        return UsageError(QStringLiteral("option '%1' takes no value").arg(VisibleBytes(Word)));
+        return UsageError(TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
       if (Equals != std::string::npos) Value = Word.substr(Equals + 1);
     } else if (!Option->Value) {
       if (Equals != std::string::npos || (!IsLong && Word.size() > 2))
-        return UsageError(QStringLiteral("option '%1' takes no value").arg(VisibleBytes(Word)));
+        return UsageError(TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
     } else if (IsLong && Equals != std::string::npos)
       Value = Word.substr(Equals + 1);
     else if (!IsLong && Word.size() > 2)
@@ -376,7 +408,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     else if (At + 1 < Arguments.size())
       Value = Arguments[++At];
     else
-      return UsageError(QStringLiteral("option '%1' needs a value").arg(VisibleBytes(Word)));
+      return UsageError(TCommandLineTexts::tr("option '%1' needs a value").arg(VisibleBytes(Word)));
     Given.emplace_back(Option, Value);
   }
 
@@ -388,18 +420,19 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
                                            QCoreApplication::applicationVersion()),
              {}}};
 
-  if (Words.empty()) return UsageError(QStringLiteral("no command given"));
+  if (Words.empty()) return UsageError(TCommandLineTexts::tr("no command given"));
   const auto Row = std::find_if(Commands.begin(), Commands.end(),
                                 [&](const TCommandRow& C) { return Words[0] == C.Name; });
   if (Row == Commands.end())
-    return UsageError(QStringLiteral("unknown command '%1'").arg(VisibleBytes(Words[0])));
+    return UsageError(TCommandLineTexts::tr("unknown command '%1'").arg(VisibleBytes(Words[0])));
   const QString Name = QLatin1StringView(Row->Name);
   const std::size_t Files = Words.size() - 1;
   if (Files > Row->Most || Files < Row->Least)
     return UsageError(
         Row->Least == Row->Most
-            ? QStringLiteral("%1 takes %2 files, not %3").arg(Name).arg(Row->Most).arg(Files)
-            : QStringLiteral("%1 takes one file, not %2").arg(Name).arg(Files));
+            ? TCommandLineTexts::tr("%1 takes %2 files, not %3")
+                  .arg(Name, QString::number(Row->Most), QString::number(Files))
+            : TCommandLineTexts::tr("%1 takes one file, not %2").arg(Name, QString::number(Files)));
 
   TCommandLine Line;
   Line.Command = Row->Command;
@@ -408,7 +441,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     Line.Files.push_back(Line.Command == TCommand::Import ? StandardInput : ItemsFileName());
   if (std::any_of(Line.Files.begin(), Line.Files.end(),
                   [](const std::string& F) { return F.empty(); }))
-    return UsageError(QStringLiteral("the file name is empty"));
+    return UsageError(TCommandLineTexts::tr("the file name is empty"));
 
   for (const TOptionRow& Option : Options) {
     const auto Count = std::count_if(Given.begin(), Given.end(),
@@ -416,10 +449,10 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     if (Count == 0) continue;
     if (!Takes(Option, Line.Command))
       return UsageError(
-          QStringLiteral("%1 takes no --%2").arg(Name, QLatin1StringView(Option.Long)));
+          TCommandLineTexts::tr("%1 takes no --%2").arg(Name, QLatin1StringView(Option.Long)));
     if (Count > 1)
       return UsageError(
-          QStringLiteral("--%1 is given more than once").arg(QLatin1StringView(Option.Long)));
+          TCommandLineTexts::tr("--%1 is given more than once").arg(QLatin1StringView(Option.Long)));
     const auto Value =
         std::find_if(Given.begin(), Given.end(), [&](const auto& G) { return G.first == &Option; });
     if (auto Error = Option.Store(Line, Value->second)) return UsageError(Error->Message);

@@ -1,5 +1,7 @@
 #include "tool/console.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,10 @@
 #include "tool/exit_status.h"
 
 namespace {
+struct TConsoleTexts {
+  Q_DECLARE_TR_FUNCTIONS(Console)
+};
+
 // The first failure to write standard output, kept for CheckedOutput.
 int OutErrno = 0;
 }  // namespace
@@ -33,7 +39,7 @@ void ComplainAbout(const QString& Name, const QString& Message) {
 int CheckedOutput(int Status) {
   if (std::fflush(stdout) != 0 && OutErrno == 0) OutErrno = errno;
   if (OutErrno == 0 && !std::ferror(stdout)) return Status;
-  ComplainAbout(QStringLiteral("standard output"),
+  ComplainAbout(TConsoleTexts::tr("standard output"),
                 QString::fromLocal8Bit(std::strerror(OutErrno != 0 ? OutErrno : EIO)));
   return ExitStatus::Failure;
 }

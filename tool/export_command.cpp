@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include "item_base/replaced_file.h"
 #include "item_formats/export_by_format.h"
 #include "tool/commands.h"
@@ -7,6 +9,12 @@
 #include "tool/exit_status.h"
 #include "tool/file_failure.h"
 #include "tool/load_items.h"
+
+namespace {
+struct TExportTexts {
+  Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+};
+}  // namespace
 
 int ExportCommand(const TCommandLine& Line) {
   const TFormat Format = Line.Format.value_or(TFormat::Csv);
@@ -17,7 +25,7 @@ int ExportCommand(const TCommandLine& Line) {
   // A workbook is binary: on a terminal it would be noise, and may leave the terminal in a
   // state of its own.
   if (Format == TFormat::Xlsx && Line.Output.empty() && ::isatty(STDOUT_FILENO)) {
-    Complain(QStringLiteral(
+    Complain(TExportTexts::tr(
         "an xlsx workbook is not written to a terminal: give --output FILE, or redirect "
         "standard output to a file"));
     return ExitStatus::Failure;

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include <bitset>
 
 #include "item_base/held_items_file.h"
@@ -15,6 +17,10 @@
 #include "tool/file_failure.h"
 
 namespace {
+
+struct TImportTexts {
+  Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+};
 
 // The base the import would replace, read once and only here: through Held when the import
 // holds the file, else only read. A missing file is an empty base: there is nothing to lose.
@@ -34,32 +40,24 @@ TItemTable LoadReplacedBase(std::optional<THeldItemsFile>& Held, const std::stri
   });
 }
 
-QString Items(std::size_t Count) {
-  return Count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(Count);
-}
-
 // Why the plan may not be saved, with the options that would say what is meant.
 QStringList Refusal(const TImportPlan& Plan, const QString& OutputName, const QString& InputName) {
   QStringList Lines;
   if (!Plan.Lost.empty()) {
-    Lines << QStringLiteral(
-                 "%1 not saved: it would lose %2 of its %3 items, which the input lacks (%4)")
-                 .arg(OutputName)
-                 .arg(Plan.Lost.size())
-                 .arg(Plan.OldItems)
-                 .arg(SlotList(Plan.Lost));
-    Lines << QStringLiteral(
+    Lines << TImportTexts::tr(
+                 "%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)",
+                 nullptr, int(Plan.OldItems))
+                 .arg(OutputName, QString::number(Plan.Lost.size()), SlotList(Plan.Lost));
+    Lines << TImportTexts::tr(
         "to remove them, import with --replace; to change and add only the input's slots and "
         "keep every other item, import with --update");
   }
   if (!Plan.Hidden.empty()) {
-    Lines << QStringLiteral(
-                 "%1: slot %2 would be empty, and the window lists no item behind an empty slot: "
-                 "%3 would be hidden (%4)")
-                 .arg(InputName)
-                 .arg(Plan.FirstEmpty)
-                 .arg(Items(Plan.Hidden.size()), SlotList(Plan.Hidden));
-    Lines << QStringLiteral(
+    Lines << TImportTexts::tr("%1: slot %2 would be empty, and the window lists no item behind an "
+                              "empty slot: %n items would be hidden (%3)",
+                              nullptr, int(Plan.Hidden.size()))
+                 .arg(InputName, QString::number(Plan.FirstEmpty), SlotList(Plan.Hidden));
+    Lines << TImportTexts::tr(
         "to number the rows 0, 1, 2, ... in their order and leave no gap, import with "
         "--renumber (with --replace to drop the rows you deleted)");
   }
@@ -94,10 +92,8 @@ int ImportCommand(const TCommandLine& Line) {
   for (const QString& Problem : Import.Errors.Shown()) Complain(Problem);
   if (!Import.Accepted()) {
     const qsizetype Count = Import.Errors.Count();
-    Complain(QStringLiteral("%1 not saved: the input has %2 error%3")
-                 .arg(OutputName)
-                 .arg(Count)
-                 .arg(Count == 1 ? "" : "s"));
+    Complain(TImportTexts::tr("%1 not saved: the input has %n errors", nullptr, int(Count))
+                 .arg(OutputName));
     return ExitStatus::Refused;
   }
 
@@ -126,7 +122,7 @@ int ImportCommand(const TCommandLine& Line) {
   for (const QString& Warning : Import.Warnings) Tell(Warning);
   const QString Count = ChangesLine(OutputName, CountChanges(Old, Plan.Base));
   if (!Output) {
-    Tell(Count + QStringLiteral(" (a dry run: nothing written)"));
+    Tell(TImportTexts::tr("%1 (a dry run: nothing written)").arg(Count));
     return ExitStatus::Success;
   }
   OnFile(Line.Output, [&] { Output->Save(Plan.Base, Line.Backup); });

@@ -33,7 +33,7 @@ int Run(const TParsedCommandLine& Parsed) {
   try {
     return RunCommand(*Parsed.Line);
   } catch (const EFileFailure& Failure) {
-    ComplainAbout(VisibleBytes(Failure.File), QString::fromStdString(Failure.what()));
+    ComplainAbout(VisibleBytes(Failure.File), Failure.Message);
     return ExitStatus::Failure;
   }
 }

@@ -2,9 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>FileProblems</name>
+    <message numerus="yes">
+        <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
+        <translation>
+            <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n byte is ignored</numerusform>
+            <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message numerus="yes">
+        <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
+        <translation>
+            <numerusform>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</numerusform>
+            <numerusform>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</source>
+        <translation>
+            <numerusform>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
+            <numerusform>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 not saved: the input has %n errors</source>
+        <translation>
+            <numerusform>%1 not saved: the input has %n error</numerusform>
+            <numerusform>%1 not saved: the input has %n errors</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportResult</name>
+    <message numerus="yes">
+        <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
+        <translation>
+            <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
+            <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message numerus="yes">
+        <source>... and %n more problems</source>
+        <translation>
+            <numerusform>... and %n more problem</numerusform>
+            <numerusform>... and %n more problems</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFileTools</name>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="245"/>
         <source>Exported %n item(s) to %1</source>
         <translation>
             <numerusform>Exported %n item to %1</numerusform>
@@ -12,7 +65,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="266"/>
         <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
         <translation>
             <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
@@ -20,7 +72,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="297"/>
         <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
         <translation>
             <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
@@ -31,7 +82,6 @@
 <context>
     <name>TImportPanel</name>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="31"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 and %n more</numerusform>
@@ -39,7 +89,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="32"/>
         <source>slot(s) %1</source>
         <translation>
             <numerusform>slot %1</numerusform>
@@ -47,7 +96,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="161"/>
         <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
         <translation>
             <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
@@ -55,7 +103,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="191"/>
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
         <translation>
             <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
@@ -66,7 +113,6 @@
 <context>
     <name>TMergeDialog</name>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="47"/>
         <source>%n slot(s) changed only in the file are taken from it;</source>
         <translation>
             <numerusform>%n slot changed only in the file is taken from it;</numerusform>
@@ -74,7 +120,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="49"/>
         <source>%n slot(s) changed only here are kept.</source>
         <translation>
             <numerusform>%n slot changed only here is kept.</numerusform>
@@ -82,7 +127,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="50"/>
         <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
         <translation>
             <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
@@ -90,7 +134,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="122"/>
         <source>Chosen: %1 of %n</source>
         <translation>
             <numerusform>Chosen: %1 of %n</numerusform>
@@ -101,7 +144,6 @@
 <context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="425"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -109,7 +151,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="431"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -117,7 +158,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="434"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -125,7 +165,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="435"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -133,7 +172,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="449"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -141,7 +179,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="452"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -149,7 +186,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="481"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -157,7 +193,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="492"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>

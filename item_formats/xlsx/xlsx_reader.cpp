@@ -1,11 +1,19 @@
 #include "item_formats/xlsx/xlsx_reader.h"
 
+#include <QCoreApplication>
+
 #include <zip.h>
 
 #include <QHash>
 #include <QXmlStreamReader>
 
 #include <memory>
+
+namespace {
+struct TXlsxReaderTexts {
+  Q_DECLARE_TR_FUNCTIONS(XlsxReader)
+};
+}  // namespace
 
 namespace {
 
@@ -31,7 +39,7 @@ class TArchive {
       if (!Zip_) zip_source_free(Source);
     }
     if (!Zip_)
-      Error_ = QStringLiteral("not an xlsx workbook (%1)")
+      Error_ = TXlsxReaderTexts::tr("not an xlsx workbook (%1)")
                    .arg(QString::fromUtf8(zip_error_strerror(&Error)));
     zip_error_fini(&Error);
   }
@@ -45,7 +53,7 @@ class TArchive {
     if (Index < 0) return std::nullopt;
     std::unique_ptr<zip_file_t, TZipFileCloser> File(zip_fopen_index(Zip_.get(), Index, 0));
     if (!File) {
-      Error_ = QStringLiteral("%1 cannot be unpacked (%2)")
+      Error_ = TXlsxReaderTexts::tr("%1 cannot be unpacked (%2)")
                    .arg(Name, QString::fromUtf8(zip_strerror(Zip_.get())));
       return std::nullopt;
     }
@@ -56,13 +64,13 @@ class TArchive {
       const zip_int64_t Got = zip_fread(File.get(), Buffer, sizeof Buffer);
       if (Got == 0) return Bytes;
       if (Got < 0) {
-        Error_ = QStringLiteral("%1 cannot be unpacked (%2)")
+        Error_ = TXlsxReaderTexts::tr("%1 cannot be unpacked (%2)")
                      .arg(Name, QString::fromUtf8(zip_file_strerror(File.get())));
         return std::nullopt;
       }
       Unpacked_ += Got;
       if (Unpacked_ > UnpackLimit) {
-        Error_ = QStringLiteral(
+        Error_ = TXlsxReaderTexts::tr(
                      "the workbook unpacks to more than %1 MiB, far too much for a "
                      "base of 1001 items")
                      .arg(UnpackLimit / (1024 * 1024));
@@ -145,7 +153,7 @@ bool ParseCellName(QStringView Name, int& CellColumn, int& CellRow) {
 }
 
 QString XmlError(const QString& Part, const QXmlStreamReader& Xml) {
-  return QStringLiteral("%1: malformed XML at line %2: %3")
+  return TXlsxReaderTexts::tr("%1: malformed XML at line %2: %3")
       .arg(Part)
       .arg(Xml.lineNumber())
       .arg(Xml.errorString());
@@ -163,7 +171,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
   const auto Part = [&](const QString& Name) {
     std::optional<QByteArray> Bytes = Archive.Entry(Name);
     if (!Bytes && Archive.Error().isEmpty())
-      Read.Error = QStringLiteral("not an xlsx workbook (it has no %1)").arg(Name);
+      Read.Error = TXlsxReaderTexts::tr("not an xlsx workbook (it has no %1)").arg(Name);
     else if (!Bytes)
       Read.Error = Archive.Error();
     return Bytes;
@@ -187,7 +195,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
       return Read;
     }
     if (SheetId.isEmpty()) {
-      Read.Error = QStringLiteral("the workbook has no sheet");
+      Read.Error = TXlsxReaderTexts::tr("the workbook has no sheet");
       return Read;
     }
   }
@@ -211,7 +219,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
       return Read;
     }
     if (SheetPart.isEmpty()) {
-      Read.Error = QStringLiteral("the workbook names no part for its sheet %1").arg(SheetName);
+      Read.Error = TXlsxReaderTexts::tr("the workbook names no part for its sheet %1").arg(SheetName);
       return Read;
     }
   }
@@ -275,7 +283,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
           bool Number = false;
           const qsizetype Index = Value.toLongLong(&Number);
           if (!Number || Index < 0 || Index >= Strings.size()) {
-            Read.Error = QStringLiteral(
+            Read.Error = TXlsxReaderTexts::tr(
                              "%1!%2: the cell names shared string %3, which the "
                              "workbook lacks")
                              .arg(SheetName, CellName(Column, Row.Number), Value);

@@ -1,5 +1,7 @@
 #include "item_formats/xlsx/xlsx_writer.h"
 
+#include <QCoreApplication>
+
 #include <xlsxwriter.h>
 
 #include <QDir>
@@ -13,6 +15,12 @@
 
 #include "item_text/item_lists.h"
 #include "item_formats/item_fields.h"
+
+namespace {
+struct TXlsxWriterTexts {
+  Q_DECLARE_TR_FUNCTIONS(XlsxWriter)
+};
+}  // namespace
 
 namespace {
 
@@ -112,12 +120,12 @@ void ValidateNameLength(lxw_worksheet* Sheet, lxw_col_t Column) {
 std::optional<QByteArray> ExportXlsx(const TItemTable& Table, QString& Error) {
   TScratchFile Scratch;
   if (!Scratch.Made()) {
-    Error = QStringLiteral("cannot make a temporary file in %1").arg(QDir::tempPath());
+    Error = TXlsxWriterTexts::tr("cannot make a temporary file in %1").arg(QDir::tempPath());
     return std::nullopt;
   }
   lxw_workbook* Book = workbook_new(Scratch.Name());
   if (!Book) {
-    Error = QStringLiteral("libxlsxwriter could not start a workbook");
+    Error = TXlsxWriterTexts::tr("libxlsxwriter could not start a workbook");
     return std::nullopt;
   }
   lxw_worksheet* Sheet = workbook_add_worksheet(Book, ItemsSheet);
