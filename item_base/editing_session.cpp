@@ -45,6 +45,12 @@ void TEditingSession::Read() {
   Unconfirmed_ = false;
 }
 
+void TEditingSession::Rebase(const TItemTable& Read, const TFileIdentity& Seen) {
+  Saved_ = Read;
+  FileSeen_ = Seen;
+  Unconfirmed_ = false;
+}
+
 void TEditingSession::Record(const TFileIdentity& New, bool Confirmed) {
   FileSeen_ = New;
   Saved_ = Table_;
@@ -72,7 +78,7 @@ bool TEditingSession::Save(const TAskOverwrite& AskOverwrite, const TWriting& Wr
   for (;;) {
     if (Writing) Writing();
     try {
-      RecordSave([&] { return WriteToFileAlone(Table_, FileName_, Expected); });
+      RecordSave([&] { return WriteToFileAlone(Table_, FileName_, Expected, Backup_); });
       return true;
     } catch (const EFileChanged& Changed) {
       // Changed again between the look above and the save's lock: ask about what is there now.

@@ -16,6 +16,7 @@
 #include "item_base/file_identity.h"
 #include "item_base/in_out_error.h"  // the errors it raises
 #include "item_base/item_table.h"
+#include "item_base/numbered_backup.h"
 
 class TEditingSession {
  public:
@@ -46,14 +47,21 @@ class TEditingSession {
   void Load();
   // Loads as Load does over the table as it is: slots behind the file's records keep theirs.
   void Read();
+  // The table now builds on the file as another program left it, read elsewhere (a merge, a
+  // reload as an undo step): Saved() becomes Read and FileSeen() Seen; the table is untouched.
+  void Rebase(const TItemTable& Read, const TFileIdentity& Seen);
+
+  // How Save keeps the file it replaces (numbered_backup.h); none until set.
+  void SetBackup(TBackupControl Backup) { Backup_ = std::move(Backup); }
 
   // Asked when the file changed since it was read (also when it changed again between the look
   // and the lock); true = write over it.
   using TAskOverwrite = std::function<bool()>;
   // Told just before each attempt to write, after any question that allowed it.
   using TWriting = std::function<void()>;
-  // Saves the table alone (WriteToFileAlone), over no other file than FileSeen() unless
-  // AskOverwrite says so. Returns false when AskOverwrite said no (nothing written). Throws
+  // Saves the table alone (WriteToFileAlone) with the backup set, over no other file than
+  // FileSeen() unless AskOverwrite says so; AskOverwrite may change the table first (a merge),
+  // and the table as it then is gets saved. Returns false when AskOverwrite said no (nothing written). Throws
   // EInOutError/EFCreateError; EUnconfirmedSave after recording the new file.
   bool Save(const TAskOverwrite& AskOverwrite, const TWriting& Writing = nullptr);
   // Saves as WriteToFile does: without a look or a question, and holding the file alone only
@@ -76,4 +84,5 @@ class TEditingSession {
   TItemTable Saved_{};
   TFileIdentity FileSeen_;
   bool Unconfirmed_ = false;
+  TBackupControl Backup_{};
 };

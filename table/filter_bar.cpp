@@ -49,7 +49,8 @@ void TFilterBar::MakeTextFilter(int Column, const QString& Title) {
   Line->setAccessibleDescription(OperatorsHelp());
   Line->setToolTip(OperatorsHelp());
   Line->setPlaceholderText(tr("Filter"));
-  Line->setClearButtonEnabled(true);
+  // No clear button: its icon is looked up in the icon theme, which costs the start a quarter
+  // of its time; Escape and the operators' menu clear the filter.
   Line->installEventFilter(this);
   connect(Line, &QLineEdit::textChanged, this,
           [this, Column](const QString& Text) { emit TextFilterChanged(Column, Text); });
@@ -76,6 +77,12 @@ void TFilterBar::MakeTextFilter(int Column, const QString& Title) {
     connect(Action, &QAction::triggered, this,
             [this, Column, Mark] { InsertOperator(Column, Mark); });
   }
+  Menu->addSeparator();
+  QAction* Clear = Menu->addAction(tr("Clear the filter") + QStringLiteral("\tEsc"));
+  connect(Clear, &QAction::triggered, Line, [Line] {
+    Line->clear();
+    Line->setFocus();
+  });
   // Opened without a nested event loop, so that nothing waits on it.
   connect(Button, &QToolButton::clicked, this,
           [Button, Menu] { Menu->popup(Button->mapToGlobal(QPoint(0, Button->height()))); });

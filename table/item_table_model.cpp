@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "item_text/code_page.h"
+#include "table/column_text.h"
 #include "table/name_order.h"
 #include "table/name_validator.h"
 #include "table/records_command.h"
@@ -153,29 +154,7 @@ int TItemTableModel::UsedSlots() const { return int(Slots_.size()) - (Adding_ ? 
 int TItemTableModel::NotListedRows() const { return UsedSlots() - ListedCount_; }
 
 QString TItemTableModel::ShownText(int Row, int Column) const {
-  const TItem& Item = RecordAt(Row);
-  const auto Entry = [](int Column, std::uint8_t Position) {
-    const QStringList& List = *ListOfColumn(Column);
-    // A value outside its list is shown as its number, never as an empty cell.
-    return Position < List.size() ? List[Position] : QString::number(Position);
-  };
-  switch (Column) {
-    case SlotColumn:
-      return QString::number(SlotAt(Row));
-    case NameColumn:
-      return DecodeName(NameOf(Item));
-    case ClassColumn:
-      return Entry(Column, Item.ItemClass);
-    case GradeColumn:
-      return Entry(Column, Item.Grade);
-    case CryColumn:
-      return QString::number(Item.Cry);
-    case PriceColumn:
-      return QString::number(Item.Price);
-    case TradeColumn:
-      return Entry(Column, Item.Trade);
-  }
-  return {};
+  return Column == SlotColumn ? QString::number(SlotAt(Row)) : ColumnText(RecordAt(Row), Column);
 }
 
 QVariant TItemTableModel::data(const QModelIndex& Index, int Role) const {

@@ -18,12 +18,16 @@
 
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
+#include "item_base/numbered_backup.h"
 #include "item_text/final_period.h"
+#include "table/backups_dialog.h"
+#include "table/changed_file_bar.h"
 #include "table/column_filter.h"
 #include "table/filter_bar.h"
 #include "table/item_proxy_model.h"
 #include "table/item_table_model.h"
 #include "table/item_table_view.h"
+#include "table/other_changes.h"
 #include "table/per_user_base.h"
 #include "table/record_change.h"
 #include "table/table_column.h"
@@ -64,7 +68,17 @@ TTableWindow::TTableWindow(const std::string& FileName, QWidget* Parent)
   View_->setAccessibleDescription(
       tr("The used slots of the base; F2 or typing edits a cell, a header click sorts"));
   Filters_ = new TFilterBar(View_, Central);
+  OtherChanges_ = new TOtherChanges(
+      Session_, *Model_, *View_,
+      [this](const QString& Question, const QStringList& Answers, int Default) {
+        return Ask(Question, Answers, Default);
+      },
+      [this](QDialog& Dialog) { return RunDialog(Dialog); }, Central);
+  connect(OtherChanges_, &TOtherChanges::Said, this, &TTableWindow::Say);
+  connect(OtherChanges_, &TOtherChanges::Problem, this, &TTableWindow::ShowProblem);
+  Session_.SetBackup(DefaultBackupControl());
   Layout->addWidget(Message_);
+  Layout->addWidget(OtherChanges_->Bar());
   Layout->addWidget(Filters_);
   Layout->addWidget(View_);
   setCentralWidget(Central);
@@ -138,6 +152,7 @@ void TTableWindow::MakeActions() {
                              [this] { SaveFromMenu(); }));
   File->addAction(
       MakeAction("RevertAction", tr("&Revert to Saved…"), {}, [this] { RevertToSaved(); }));
+  File->addAction(MakeAction("BackupsAction", tr("&Backups…"), {}, [this] { OpenBackup(); }));
   File->addSeparator();
   File->addAction(MakeAction("CloseAction", tr("&Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
                              [this] { close(); }));
@@ -193,6 +208,10 @@ void TTableWindow::MakeActions() {
   Help->addAction(MakeAction("AboutAction", tr("&About"), {}, [this] { ShowAbout(); }));
 }
 
+int TTableWindow::RunDialog(QDialog& Dialog) {
+  return RunDialog_ ? RunDialog_(Dialog) : Dialog.exec();
+}
+
 int TTableWindow::Ask(const QString& Question, const QStringList& Answers, int Default) {
   if (Ask_) return Ask_(Question, Answers, Default);
   QMessageBox Box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")), Question,
@@ -234,6 +253,7 @@ void TTableWindow::Load() {
                     .arg(Name, Problem));
   else
     Say(tr("Read %1").arg(Name));
+  OtherChanges_->FileNameChanged();
 }
 
 bool TTableWindow::MayLeaveBase() {
@@ -287,11 +307,7 @@ bool TTableWindow::Save() {
   if (!View_->CommitOpenEditor()) return false;
   const QString Name = Shown(Session_.FileName());
   try {
-    const bool Written = Session_.Save([this] {
-      enum { Overwrite, Cancel };
-      return Ask(tr("The file was changed by another program since it was read. Write over it?"),
-                 {tr("Overwrite"), tr("Cancel")}, Cancel) == Overwrite;
-    });
+    const bool Written = Session_.Save([this] { return OtherChanges_->MayWriteOver(); });
     if (!Written) {
       Say(tr("Not saved: %1 is left as the other program wrote it").arg(Name));
       return false;
@@ -303,6 +319,12 @@ bool TTableWindow::Save() {
     ShowProblem(tr("The base was saved, but the system could not confirm that it reached the "
                    "disk: %1 Save again once the cause is mended.")
                     .arg(WithFinalPeriod(QString::fromStdString(InOutMessage(Error.ErrorCode)))));
+    return false;
+  } catch (const EBackupFailed& Error) {
+    ShowProblem(tr("%1 was not saved, because its backup %2 could not be made: %3 The file is as "
+                   "it was.")
+                    .arg(Name, Shown(Error.Backup),
+                         WithFinalPeriod(QString::fromStdString(InOutMessage(Error.Reason)))));
     return false;
   } catch (const EInOutError& Error) {
     ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(Error.what())));
@@ -333,6 +355,25 @@ void TTableWindow::RevertToSaved() {
     return;
   Model_->Push(tr("Revert to saved"), std::move(Changes));
   Say(tr("Reverted to the base as last read or saved"));
+}
+
+void TTableWindow::OpenBackup() {
+  if (!View_->CommitOpenEditor()) return;
+  try {
+    TBackupsDialog Dialog(Session_.FileName(), Table_, this);
+    if (Dialog.Empty()) {
+      Say(tr("%1 has no numbered backups yet: each save keeps the file as it was")
+              .arg(Shown(Session_.FileName())));
+      return;
+    }
+    if (RunDialog(Dialog) != QDialog::Accepted || !Dialog.Chosen()) return;
+    Model_->Push(tr("Open backup %1").arg(Dialog.ChosenName()),
+                 ChangesBetween(Table_, *Dialog.Chosen()));
+    Say(tr("Opened the backup %1 in the table; save to keep it").arg(Dialog.ChosenName()));
+  } catch (const EInOutError& Error) {
+    ShowProblem(tr("The backups of %1 cannot be listed: %2")
+                    .arg(Shown(Session_.FileName()), WithFinalPeriod(Error.what())));
+  }
 }
 
 void TTableWindow::AddItem() {

@@ -16,11 +16,13 @@
 #include "item_base/item_table.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class TFilterBar;
 class TItemProxyModel;
 class TItemTableModel;
 class TItemTableView;
+class TOtherChanges;
 
 class TTableWindow : public QMainWindow {
   Q_OBJECT
@@ -30,6 +32,8 @@ class TTableWindow : public QMainWindow {
   using TAsk = std::function<int(const QString& Question, const QStringList& Answers, int Default)>;
   // The items file to open, as the system spells it; empty: none.
   using TChooseFile = std::function<std::string()>;
+  // Runs a dialog of the window (the merge's, the backups'): its result; exec() unless set.
+  using TRunDialog = std::function<int(QDialog& Dialog)>;
 
   // Loads the file; a missing one is an empty base that the first save makes.
   explicit TTableWindow(const std::string& FileName, QWidget* Parent = nullptr);
@@ -38,6 +42,7 @@ class TTableWindow : public QMainWindow {
   // Where the window's questions go (tests answer them without a modal box).
   void SetAsk(TAsk Ask) { Ask_ = std::move(Ask); }
   void SetChooseFile(TChooseFile Choose) { ChooseFile_ = std::move(Choose); }
+  void SetRunDialog(TRunDialog Run) { RunDialog_ = std::move(Run); }
 
   TItemTableView* View() const { return View_; }
   TItemTableModel* Model() const { return Model_; }
@@ -70,6 +75,7 @@ class TTableWindow : public QMainWindow {
   void OpenPerUserBase();
   void SaveFromMenu();
   void RevertToSaved();
+  void OpenBackup();
   void AddItem();
   void CloneItems();
   void DeleteItems();
@@ -98,6 +104,7 @@ class TTableWindow : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
   int Ask(const QString& Question, const QStringList& Answers, int Default);
+  int RunDialog(QDialog& Dialog);
 
   TItemTable Table_{};
   TEditingSession Session_;
@@ -113,6 +120,9 @@ class TTableWindow : public QMainWindow {
   QAction* RedoAction_ = nullptr;
   TAsk Ask_;
   TChooseFile ChooseFile_;
+  TRunDialog RunDialog_;
+  // Another program's changes of the file: the bar above the table, the merge, the reload.
+  TOtherChanges* OtherChanges_;
   // Told to quit as at the end of the desktop session: closing asks nothing, saves nothing.
   bool Quitting_ = false;
   // Rows that came with the last step but that the filters hide.

@@ -17,8 +17,9 @@ namespace {
 
 const QString CloseQuestion = QStringLiteral("The base has changes that are not saved. Save them?");
 const QStringList CloseAnswers = {"Save", "Discard", "Cancel"};
-const QString ChangedQuestion =
-    QStringLiteral("The file was changed by another program since it was read. Write over it?");
+const QString ChangedQuestion = QStringLiteral(
+    "The file was changed by another program since it was read. Merge its changes with the "
+    "table's, or write over them?");
 
 std::vector<TItem> Two() {
   return {Item("Меч", 13, 5, 1500, 2215248, 0), Item("Лук", 3, 1, 10, 400, 1)};
@@ -144,7 +145,7 @@ class TableFileTest : public QObject {
     Fixture.Answers = {Answer};
     Press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Fixture.Questions, QStringList{ChangedQuestion});
-    QCOMPARE(Fixture.Answers_.back(), QStringList({"Overwrite", "Cancel"}));
+    QCOMPARE(Fixture.Answers_.back(), QStringList({"Merge…", "Overwrite", "Cancel"}));
     std::vector<TItem> Ours = Two();
     Ours[1].Price = 450;
     QCOMPARE(Fixture.FileBytes(), Written ? SavedFile(Ours) : FileOf({Item("Чужой")}));
