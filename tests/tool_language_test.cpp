@@ -156,18 +156,20 @@ TEST_F(ToolLanguageTest, ImportRefusesInRussianWithItsAdviceAndCountsInThreeForm
   }
   EXPECT_FALSE(Exists(Path));
 
-  // The base's items the input lacks: the count after "из" takes the genitive's two forms.
+  // The base's items the input lacks: after "из" the count takes the genitive's two forms.
   const std::string Keep =
       "vdmitems-tool: чтобы удалить их, импортируйте с --replace; чтобы изменить и добавить "
       "только слоты из входных данных и оставить все остальные предметы, импортируйте с "
       "--update\n";
   const Count Lost[] = {
-      {1, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 1 из его 1 предмета, "
-          "которых нет во входных данных (слот 0)\n"},
-      {3, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 3 из его 3 предметов, "
-          "которых нет во входных данных (слоты 0, 1, 2)\n"},
-      {21, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 21 из его 21 предмета, "
-           "которых нет во входных данных (слоты 0, 1, 2, 3, 4 и еще 16)\n"},
+      {1, "vdmitems-tool: data/vdmitems.dat не записан: из его 1 предмета пропало бы 1 — во "
+          "входных данных их нет (слот 0)\n"},
+      {3, "vdmitems-tool: data/vdmitems.dat не записан: из его 3 предметов пропало бы 3 — во "
+          "входных данных их нет (слоты 0, 1, 2)\n"},
+      {5, "vdmitems-tool: data/vdmitems.dat не записан: из его 5 предметов пропало бы 5 — во "
+          "входных данных их нет (слоты 0, 1, 2, 3, 4)\n"},
+      {21, "vdmitems-tool: data/vdmitems.dat не записан: из его 21 предмета пропало бы 21 — во "
+           "входных данных их нет (слоты 0, 1, 2, 3, 4 и еще 16)\n"},
   };
   for (const Count& C : Lost) {
     SCOPED_TRACE(C.N);

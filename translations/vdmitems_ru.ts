@@ -638,9 +638,9 @@ diff нашел различия или merge — конфликт; 2 — оши
         <location filename="../tool/import_command.cpp" line="47"/>
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предмета, которых нет во входных данных (%3)</numerusform>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предметов, которых нет во входных данных (%3)</numerusform>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предметов, которых нет во входных данных (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предмета пропало бы %2 — во входных данных их нет (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предметов пропало бы %2 — во входных данных их нет (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предметов пропало бы %2 — во входных данных их нет (%3)</numerusform>
         </translation>
     </message>
     <message>
