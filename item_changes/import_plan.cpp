@@ -63,14 +63,13 @@ TImportPlan PlanImport(const TItemTable& Old, const TItemTable& Input,
   return Plan;
 }
 
-TChangeCount CountChanges(const TItemTable& Old, const std::vector<TSlotChange>& Changes) {
+TChangeCount CountChanges(const TItemTable& Old, const TItemTable& New) {
   TChangeCount Count;
-  for (const TSlotChange& Change : Changes) {
-    if (Change.Kind == TSlotChange::Added)
-      ++Count.Added;
-    else if (Change.Kind == TSlotChange::Removed)
-      ++Count.Removed;
-    else if (IsUsed(Old[Change.Slot]))
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) {
+    const bool Before = IsUsed(Old[Slot]), After = IsUsed(New[Slot]);
+    if (Before != After)
+      ++(After ? Count.Added : Count.Removed);
+    else if (Before && !SameRecord(Old[Slot], New[Slot]))
       ++Count.Changed;
   }
   return Count;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "item_base/item_table.h"
-#include "item_changes/base_diff.h"
 
 enum class TImportMode {
   // The base becomes the input, and may lose none of its items.
@@ -55,8 +54,10 @@ struct TChangeCount {
 };
 
 // Used slots that became empty, empty ones that became used, and used ones with any byte
-// changed, from the changes BaseDiff found from Old. Empty slots' bytes count for nothing.
-TChangeCount CountChanges(const TItemTable& Old, const std::vector<TSlotChange>& Changes);
+// changed, from Old to New. Empty slots' bytes count for nothing. Counted from the records
+// alone: a plain import prints only these counts, and formatting every change as BaseDiff
+// does cost it more than all of its reading.
+TChangeCount CountChanges(const TItemTable& Old, const TItemTable& New);
 
 // "<Name>: 3 changed, 1 added, 0 removed"
 QString ChangesLine(const QString& Name, const TChangeCount& Count);

@@ -59,7 +59,9 @@ QByteArray ExportCsv(const TItemTable& Table, char Separator, TTextEncoding Enco
 
 TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOptions& Reading) {
   TImport Import;
-  const auto Place = [&](int Line) { return InputName + u':' + QString::number(Line); };
+  // A slot's place is its row's line.
+  Import.PlaceOf = [InputName](qint64 Line) { return InputName + u':' + QString::number(Line); };
+  const auto Place = [&](int Line) { return Import.PlaceOf(Line); };
   const auto Refuse = [&](int Line, const auto& Message) {
     Import.Errors.AddMade([&] { return Place(Line) + QStringLiteral(": ") + QString(Message()); });
   };
@@ -103,10 +105,12 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
   const std::array<qsizetype, FieldCount>& Column = HeaderRow.Columns();
   if (!Import.Accepted()) return Import;
 
-  // Each field is checked on its own only when the whole input is not UTF-8.
-  const bool AllUtf8 = Input.isValidUtf8();
   const qsizetype Columns = Header.Fields.size();
   int NextSlot = 0;
+  // Each field's text in a buffer of its own, kept from row to row: a row allocates nothing.
+  std::array<std::u16string, FieldCount> Texts;
+  QString Renumbered;
+  QString Digits;
   for (TCsvRecord Record; Reader.Next(Record);) {
     if (!Record.Error.isEmpty()) {
       Refuse(Record.Line, [&] { return Record.Error; });
@@ -125,27 +129,33 @@ TImport ImportCsv(QByteArrayView Bytes, const QString& InputName, const TCsvOpti
     }
 
     // A field that is not text spoils its row: the other fields are not read.
+    std::array<QStringView, FieldCount> Values;
     bool AllText = true;
-    for (std::size_t Field = 0; Field < FieldCount && !AllUtf8; ++Field)
-      if (Column[Field] >= 0 && !QByteArrayView(Record.Fields[Column[Field]]).isValidUtf8()) {
-        Refuse(Record.Line, [&] {
-          return TCsvFormatTexts::tr("%1 is not UTF-8 text")
-              .arg(QLatin1StringView(ItemFields[Field].Name));
-        });
-        AllText = false;
+    for (std::size_t Field = 0; Field < FieldCount; ++Field) {
+      if (Column[Field] < 0) continue;
+      const auto Value = Utf8Text(Record.Fields[Column[Field]], Texts[Field]);
+      if (Value) {
+        Values[Field] = *Value;
+        continue;
       }
+      Refuse(Record.Line, [&] {
+        return TCsvFormatTexts::tr("%1 is not UTF-8 text")
+            .arg(QLatin1StringView(ItemFields[Field].Name));
+      });
+      AllText = false;
+    }
     if (!AllText) continue;
     TItemFieldsReader Fields(!Import.Errors.Full());
     for (std::size_t Field = 0; Field < FieldCount; ++Field) {
       const TItemField& FieldRow = ItemFields[Field];
-      QString Value = Column[Field] >= 0 ? Utf8Text(Record.Fields[Column[Field]]) : QString();
+      QStringView Value = Values[Field];
       if (Reading.Renumber && Field == SlotField)
-        Value = QString::number(NextSlot++);
+        Value = Renumbered.setNum(NextSlot++);
       else if (FieldRow.Kind == TFieldKind::Number)
-        Value = WithoutDigitGroups(Value);
+        Value = WithoutDigitGroups(Value, Digits);
       (Fields.*FieldRow.Read)(Value);
     }
-    Import.ClaimSlot(Fields, [&] { return Place(Record.Line); });
+    Import.ClaimSlot(Fields, Record.Line);
     if (Fields.ProblemCount() != 0) Import.RefuseFields(Fields, Place(Record.Line));
     if (const auto Read = Fields.Item()) Import.Table[Read->Slot] = Read->Item;
   }

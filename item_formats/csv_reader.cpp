@@ -11,6 +11,10 @@ void Fail(TCsvRecord& Record, const char* Why) {
 
 }  // namespace
 
+TCsvReader::TCsvReader(QByteArrayView Text, char Separator) : Text_(Text), Separator_(Separator) {
+  for (const char Byte : {Separator, '"', '\r', '\n'}) Special_[static_cast<unsigned char>(Byte)] = true;
+}
+
 bool TCsvReader::Next(TCsvRecord& Record) {
   if (AtEnd()) return false;
   Record.Line = Line_;
@@ -67,10 +71,15 @@ QByteArray TCsvReader::Field(TCsvRecord& Record) {
   }
   // Unquoted text, or what follows a closing quote against the rules.
   const qsizetype Plain = At_;
-  while (!AtFieldEnd()) {
-    if (Peek() == '"') Fail(Record, QT_TRANSLATE_NOOP("CsvReader",
-                                                     "a quote inside a field that does not start with one"));
-    ++At_;
+  // AtFieldEnd() byte by byte, the reader's inner loop.
+  const char* const Data = Text_.data();
+  const qsizetype Size = Text_.size();
+  for (; At_ < Size; ++At_) {
+    const char Byte = Data[At_];
+    if (!Special_[static_cast<unsigned char>(Byte)]) continue;
+    if (Byte == Separator_ || Byte == '\n') break;
+    if (Byte == '\r' && At_ + 1 < Size && Data[At_ + 1] == '\n') break;
+    if (Byte == '"') Fail(Record, QT_TRANSLATE_NOOP("CsvReader", "a quote inside a field that does not start with one"));
   }
   if (Plain == Start) return Raw(Start, At_);
   return Field + Text_.sliced(Plain, At_ - Plain).toByteArray();

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 struct TCsvRecord {
   // The physical line on which the record starts, from 1.
   int Line = 1;
@@ -23,8 +25,7 @@ struct TCsvRecord {
 // outlive the records.
 class TCsvReader {
  public:
-  explicit TCsvReader(QByteArrayView Text, char Separator = ',')
-      : Text_(Text), Separator_(Separator) {}
+  explicit TCsvReader(QByteArrayView Text, char Separator = ',');
 
   // The next record into Record (its storage reused); false at the end of the text.
   bool Next(TCsvRecord& Record);
@@ -43,6 +44,8 @@ class TCsvReader {
 
   QByteArrayView Text_;
   char Separator_;
+  // The bytes that end or spoil an unquoted field: the separator, the quote, CR and LF.
+  std::array<bool, 256> Special_{};
   qsizetype At_ = 0;
   int Line_ = 1;
 };

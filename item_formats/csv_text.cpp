@@ -142,12 +142,18 @@ QByteArray EncodeCsvText(QByteArrayView Utf8, TTextEncoding Encoding) {
 }
 
 QString WithoutDigitGroups(const QString& Text) {
+  QString Digits;
+  const QStringView Plain = WithoutDigitGroups(Text, Digits);
+  return Plain.data() == Text.data() ? Text : Digits;
+}
+
+QStringView WithoutDigitGroups(QStringView Text, QString& Digits) {
   // Groups: one to three digits, then blank and three digits, at least once.
   const qsizetype Size = Text.size();
   const qsizetype Lead = Size % 4;  // digits before the first blank
   if (Size < 5 || Lead == 0) return Text;
-  QString Digits;
-  Digits.reserve(Size);
+  Digits.resize(Size - Size / 4);
+  QChar* Out = Digits.data();
   for (qsizetype At = 0; At < Size; ++At) {
     const QChar Char = Text[At];
     const bool BlankPlace = At >= Lead && (At - Lead) % 4 == 0;
@@ -155,7 +161,7 @@ QString WithoutDigitGroups(const QString& Text) {
       if (!IsGroupBlank(Char)) return Text;
     } else {
       if (Char < u'0' || Char > u'9') return Text;
-      Digits += Char;
+      *Out++ = Char;
     }
   }
   return Digits;

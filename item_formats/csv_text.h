@@ -42,3 +42,5 @@ QByteArray EncodeCsvText(QByteArrayView Utf8, TTextEncoding Encoding);
 // A number as spreadsheets format it, "2 215 248" with a blank, U+00A0 or U+202F between groups
 // of three digits, as plain digits; any other text as it is.
 QString WithoutDigitGroups(const QString& Text);
+// The same without an allocation: Text itself, or the digits written into Digits.
+QStringView WithoutDigitGroups(QStringView Text, QString& Digits);

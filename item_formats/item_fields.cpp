@@ -57,24 +57,24 @@ QString Quoted(const QString& Text) {
   return Shown + u'"';
 }
 
-void TItemFieldsReader::Slot(const QString& Text) {
+void TItemFieldsReader::Slot(QStringView Text) {
   const auto Number = NumberField("slot", SlotCount - 1, Text);
   if (Number) Slot_ = static_cast<std::uint16_t>(*Number);
 }
 
-void TItemFieldsReader::ItemClass(const QString& Text) {
+void TItemFieldsReader::ItemClass(QStringView Text) {
   ItemClass_ = ListField("class", QT_TRANSLATE_NOOP("ItemFields", "class"), ClassList, Text);
 }
 
-void TItemFieldsReader::Grade(const QString& Text) {
+void TItemFieldsReader::Grade(QStringView Text) {
   Grade_ = ListField("grade", QT_TRANSLATE_NOOP("ItemFields", "grade"), GradeList, Text);
 }
 
-void TItemFieldsReader::Trade(const QString& Text) {
+void TItemFieldsReader::Trade(QStringView Text) {
   Trade_ = ListField("trade", QT_TRANSLATE_NOOP("ItemFields", "sale status"), TradeList, Text);
 }
 
-void TItemFieldsReader::Name(const QString& Text) {
+void TItemFieldsReader::Name(QStringView Text) {
   if (Text.isEmpty()) {
     Problem([&] { return QString(TItemFieldsTexts::tr("name is empty")); });
     return;
@@ -93,13 +93,12 @@ void TItemFieldsReader::Name(const QString& Text) {
         break;
       }
   // Nothing is replaced: a character the code page lacks would change the data.
-  std::optional<std::string> Bytes = EncodeNameExactly(Text);
-  if (Bytes && Bytes->size() <= NameCapacity) {
-    if (!Refused) Name_ = std::move(Bytes);
+  if (const auto Size = EncodeNameExactly(Text, Name_)) {
+    if (!Refused) NameSize_ = Size;
     return;
   }
   const QList<uint> Chars = Text.toUcs4();
-  if (!Bytes) {
+  if (!EncodeNameExactly(Text)) {
     QString Lacking;
     int Count = 0;
     for (const char32_t Char : Chars) {
@@ -114,42 +113,40 @@ void TItemFieldsReader::Name(const QString& Text) {
           (Count == 1 ? TItemFieldsTexts::tr("name %1 holds %2, which Windows-1251 lacks")
                       : TItemFieldsTexts::tr(
                             "name %1 holds the characters %2, which Windows-1251 lacks"))
-              .arg(Quoted(Text), Quoted(Lacking)));
+              .arg(Quoted(Text.toString()), Quoted(Lacking)));
     });
   }
   // One byte a character.
   if (Chars.size() > static_cast<qsizetype>(NameCapacity))
     Problem([&] {
       return QString(TItemFieldsTexts::tr("name %1 is %2 characters long; at most %3 fit")
-                         .arg(Quoted(Text), QString::number(Chars.size()),
+                         .arg(Quoted(Text.toString()), QString::number(Chars.size()),
                               QString::number(NameCapacity)));
     });
 }
 
-void TItemFieldsReader::Cry(const QString& Text) {
+void TItemFieldsReader::Cry(QStringView Text) {
   const auto Number = NumberField("cry", 65535, Text);
   if (Number) Cry_ = static_cast<std::uint16_t>(*Number);
 }
 
-void TItemFieldsReader::Price(const QString& Text) {
+void TItemFieldsReader::Price(QStringView Text) {
   const auto Number = NumberField("price", 4294967295u, Text);
   if (Number) Price_ = static_cast<std::uint32_t>(*Number);
 }
 
-std::optional<std::size_t> TItemFieldsReader::NameSize() const {
-  if (!Name_) return std::nullopt;
-  return Name_->size();
-}
+std::optional<std::size_t> TItemFieldsReader::NameSize() const { return NameSize_; }
 
 std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
-  if (Count_ != 0 || !Slot_ || !ItemClass_ || !Name_ || !Grade_ || !Cry_ || !Price_ || !Trade_)
+  if (Count_ != 0 || !Slot_ || !ItemClass_ || !NameSize_ || !Grade_ || !Cry_ || !Price_ ||
+      !Trade_)
     return std::nullopt;
   // As StoreItem stores an item: the bytes behind the new name length stay.
   TReadItem Read{*Slot_, Base};
   Read.Item.ItemClass = *ItemClass_;
   Read.Item.Grade = *Grade_;
-  Read.Item.Name.Length = static_cast<std::uint8_t>(Name_->size());
-  std::memcpy(Read.Item.Name.Chars.data(), Name_->data(), Name_->size());
+  Read.Item.Name.Length = static_cast<std::uint8_t>(*NameSize_);
+  std::memcpy(Read.Item.Name.Chars.data(), Name_.data(), *NameSize_);
   Read.Item.Cry = *Cry_;
   Read.Item.Price = *Price_;
   Read.Item.Trade = *Trade_;
@@ -158,7 +155,7 @@ std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
 
 std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, const char* ListName,
                                                          const QStringList& List,
-                                                         const QString& Text) {
+                                                         QStringView Text) {
   if (Text.isEmpty()) {
     Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
@@ -167,13 +164,13 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
   if (!Position)
     Problem([&] {
       return NotInListProblem(QLatin1StringView(Field), TItemFieldsTexts::tr(ListName), List,
-                              Quoted(Text), Text);
+                              Quoted(Text.toString()), Text.toString());
     });
   return Position;
 }
 
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
-                                                            const QString& Text) {
+                                                            QStringView Text) {
   if (Text.isEmpty()) {
     Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
     return std::nullopt;
@@ -182,7 +179,7 @@ std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, s
   if (!Number)
     Problem([&] {
       return QString(TItemFieldsTexts::tr("%1 %2 is not a whole number from 0 to %3")
-                         .arg(QLatin1StringView(Field), Quoted(Text), QString::number(Max)));
+                         .arg(QLatin1StringView(Field), Quoted(Text.toString()), QString::number(Max)));
     });
   return Number;
 }

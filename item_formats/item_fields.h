@@ -49,14 +49,15 @@ class TItemFieldsReader {
   // number shown, where building each message would cost the most of the work.
   explicit TItemFieldsReader(bool KeepMessages = true) : Keep_(KeepMessages) {}
 
-  // Text is empty when the field was left empty or not given.
-  void Slot(const QString& Text);
-  void ItemClass(const QString& Text);
-  void Name(const QString& Text);
-  void Grade(const QString& Text);
-  void Cry(const QString& Text);
-  void Price(const QString& Text);
-  void Trade(const QString& Text);
+  // Text is empty when the field was left empty or not given. Only a message keeps it, so it
+  // may lie in a buffer that the next field reuses.
+  void Slot(QStringView Text);
+  void ItemClass(QStringView Text);
+  void Name(QStringView Text);
+  void Grade(QStringView Text);
+  void Cry(QStringView Text);
+  void Price(QStringView Text);
+  void Trade(QStringView Text);
 
   // A name that may hold control characters, because it comes from a record's own bytes.
   void TrustName(const QString& Text) { TrustedName_ = Text; }
@@ -85,9 +86,9 @@ class TItemFieldsReader {
 
  private:
   std::optional<std::uint8_t> ListField(const char* Field, const char* ListName,
-                                        const QStringList& List, const QString& Text);
+                                        const QStringList& List, QStringView Text);
   std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max,
-                                           const QString& Text);
+                                           QStringView Text);
   template <typename Make>
   void Problem(Make&& Message) {
     ++Count_;
@@ -100,7 +101,9 @@ class TItemFieldsReader {
   QString TrustedName_;
   std::optional<std::uint16_t> Slot_;
   std::optional<std::uint8_t> ItemClass_, Grade_, Trade_;
-  std::optional<std::string> Name_;  // Windows-1251
+  // Windows-1251, in place: a name is read for every row.
+  std::array<char, NameCapacity> Name_{};
+  std::optional<std::size_t> NameSize_;
   std::optional<std::uint16_t> Cry_;
   std::optional<std::uint32_t> Price_;
 };
@@ -121,7 +124,7 @@ enum class TFieldKind { Number, List, Text };
 struct TItemField {
   const char* Name;
   TFieldKind Kind;
-  void (TItemFieldsReader::*Read)(const QString& Text);
+  void (TItemFieldsReader::*Read)(QStringView Text);
   TFieldValue (*Write)(std::uint16_t Slot, const TItem& Item);
 };
 

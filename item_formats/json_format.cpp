@@ -191,7 +191,11 @@ std::optional<std::size_t> TopMemberNamed(const std::string& Name) {
 class TJsonReader : public nlohmann::json_sax<TJson> {
  public:
   TJsonReader(TImport& Import, QByteArrayView Input, const QString& InputName)
-      : Import_(Import), Input_(Input), Name_(InputName) {}
+      : Import_(Import), Input_(Input), Name_(InputName) {
+    Import_.PlaceOf = [InputName](qint64 Source) {
+      return InputName + QStringLiteral(": ") + TFrame::PlaceOf(Source);
+    };
+  }
 
   void Read() {
     const char* Begin = Input_.data();
@@ -288,10 +292,12 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     qsizetype Count = 0;  // a list's elements so far
     std::array<TValue, ItemMembers> Members{};
 
-    // Made for every item, as where its slot came from: joined, not formatted.
-    QString Place() const {
-      return (Kind == Item ? QStringLiteral("items[") : QStringLiteral("empty[")) +
-             QString::number(Index) + u']';
+    QString Place() const { return PlaceOf(Source()); }
+    // The place as a number, as the import keeps it for every slot: the index, and which list.
+    qint64 Source() const { return Index * 2 + (Kind == Empty ? 1 : 0); }
+    static QString PlaceOf(qint64 Source) {
+      return (Source % 2 == 0 ? QStringLiteral("items[") : QStringLiteral("empty[")) +
+             QString::number(Source / 2) + u']';
     }
   };
 
@@ -339,7 +345,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   void TopMember(std::size_t Member, const TValue* Value) {
     if (Member == VersionMember && (!Value || Value->Text != QString::number(FormatVersion)))
       Refuse(nullptr, [&] {
-        return TJsonFormatTexts::tr("version %1 is not known; this tool reads version %2")
+        return TJsonFormatTexts::tr("version %1 is not known; only version %2 is known")
             .arg(Quoted(Value ? Value->Text : QString()))
             .arg(FormatVersion);
       });
@@ -420,7 +426,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   void ReadEmptySlot(const TFrame& Frame) {
     TItemFieldsReader Fields(!Import_.Errors.Full());
     Field(SlotField, Frame.Members[SlotField], Fields);
-    Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
+    Import_.ClaimSlot(Fields, Frame.Source());
     const auto Record = RecordFromHex(Frame.Members[RawMember]);
     if (!Record)
       Fields.RefuseMade(
@@ -447,7 +453,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
         });
       else
         Field(At, Value, Fields);
-      if (At == SlotField) Import_.ClaimSlot(Fields, [&] { return Place(Frame); });
+      if (At == SlotField) Import_.ClaimSlot(Fields, Frame.Source());
     }
 
     std::optional<std::uint8_t> Length;

@@ -17,6 +17,9 @@ struct TXlsxFormatTexts {
 
 namespace {
 
+// More than a sheet's columns: a cell as a number is its row times this, plus its column.
+constexpr qint64 CellsARow = qint64{1} << 20;
+
 QString FieldText(const TSheetCell& Cell, std::size_t Field) {
   if (Cell.IsNumber) return WholeDigits(Cell.Value).value_or(Cell.Value);
   return ItemFields[Field].Kind == TFieldKind::Number ? WithoutDigitGroups(Cell.Value) : Cell.Value;
@@ -34,6 +37,12 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
     return Import;
   }
   const TSheet& Sheet = *Read.Sheet;
+  // A slot's place is its cell, as a number.
+  Import.PlaceOf = [InputName, SheetName = Sheet.Name](qint64 Source) {
+    return QStringLiteral("%1: %2!%3")
+        .arg(InputName, SheetName,
+             CellName(static_cast<int>(Source % CellsARow), static_cast<int>(Source / CellsARow)));
+  };
   const auto Place = [&](int Column, int Row) {
     return QStringLiteral("%1: %2!%3").arg(InputName, Sheet.Name, CellName(Column, Row));
   };
@@ -93,7 +102,7 @@ TImport ImportXlsx(QByteArrayView Input, const QString& InputName, bool Renumber
         Problems << Place(Cell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     }
     const qsizetype Before = Fields.Problems().size();
-    Import.ClaimSlot(Fields, [&] { return Place(SlotCell, Row.Number); });
+    Import.ClaimSlot(Fields, qint64{Row.Number} * CellsARow + SlotCell);
     for (qsizetype New = Before; New < Fields.Problems().size(); ++New)
       Problems << Place(SlotCell, Row.Number) + QStringLiteral(": ") + Fields.Problems()[New];
     if (Keep)

@@ -85,18 +85,25 @@ std::string EncodeName(const QString& Text) {
   return Bytes;
 }
 
-std::optional<std::string> EncodeNameExactly(const QString& Text) {
+std::optional<std::string> EncodeNameExactly(QStringView Text) {
+  std::string Bytes(static_cast<std::size_t>(Text.size()), '\0');
+  const auto Size = EncodeNameExactly(Text, Bytes);
+  if (!Size) return std::nullopt;
+  return Bytes;
+}
+
+std::optional<std::size_t> EncodeNameExactly(QStringView Text, std::span<char> Bytes) {
+  if (static_cast<std::size_t>(Text.size()) > Bytes.size()) return std::nullopt;
   const TCodePage& CodePage = Windows1251();
-  std::string Bytes;
-  Bytes.reserve(static_cast<std::size_t>(Text.size()));
+  std::size_t Size = 0;
   // No character of the code page needs a surrogate pair, so half of one has no byte.
   for (const QChar Char : Text) {
     if (Char.isSurrogate()) return std::nullopt;
     const std::optional<char> Byte = CodePage.ByteOf(Char.unicode());
     if (!Byte) return std::nullopt;
-    Bytes += *Byte;
+    Bytes[Size++] = *Byte;
   }
-  return Bytes;
+  return Size;
 }
 
 bool IsDefinedInCodePage(unsigned char Byte) { return Windows1251().IsDefined(Byte); }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +19,11 @@ QString DecodeName(std::string_view Bytes);
 std::string EncodeName(const QString& Text);
 
 // Each character as its byte, or nothing when a character has none (U+0098 has 0x98).
-std::optional<std::string> EncodeNameExactly(const QString& Text);
+std::optional<std::string> EncodeNameExactly(QStringView Text);
+
+// The same into Bytes, without an allocation: how many bytes it wrote, or nothing when a
+// character has none or Text has more characters than Bytes has room.
+std::optional<std::size_t> EncodeNameExactly(QStringView Text, std::span<char> Bytes);
 
 // Whether the code page gives the byte a character of its own (all but 0x98).
 bool IsDefinedInCodePage(unsigned char Byte);

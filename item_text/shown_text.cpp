@@ -14,6 +14,35 @@ QString Utf8Text(QByteArrayView Bytes) {
   return Decoder(Bytes);
 }
 
+std::optional<QStringView> Utf8Text(QByteArrayView Bytes, std::u16string& Buffer) {
+  // UTF-8 never takes fewer bytes than UTF-16 takes units.
+  Buffer.resize(static_cast<std::size_t>(Bytes.size()));
+  char16_t* const Out = Buffer.data();
+  // By hand while the bytes are ASCII or two-byte sequences (Latin, Greek, Cyrillic: nearly
+  // every field), where there is nothing to check but the continuation byte; any other text
+  // through Qt's decoder, whose start costs more than these fields' whole decoding.
+  char16_t* At = Out;
+  const auto* In = reinterpret_cast<const unsigned char*>(Bytes.data());
+  const auto* const End = In + Bytes.size();
+  while (In != End) {
+    const unsigned char Lead = *In++;
+    if (Lead < 0x80) {
+      *At++ = Lead;
+      continue;
+    }
+    if (Lead < 0xC2 || Lead >= 0xE0 || In == End || (*In & 0xC0) != 0x80) {
+      QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                       QStringDecoder::Flag::ConvertInitialBom);
+      At = reinterpret_cast<char16_t*>(
+          Decoder.appendToBuffer(reinterpret_cast<QChar*>(Out), Bytes));
+      if (Decoder.hasError()) return std::nullopt;
+      break;
+    }
+    *At++ = static_cast<char16_t>((Lead & 0x1F) << 6 | (*In++ & 0x3F));
+  }
+  return QStringView(Out, At - Out);
+}
+
 QString CharText(char32_t Char) {
   if (Char > 0xFFFF) {
     const QChar Pair[2] = {QChar::highSurrogate(Char), QChar::lowSurrogate(Char)};

@@ -11,11 +11,18 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // UTF-8 as text, a byte order mark at the start kept as the character it is (Qt's own
 // conversions drop it, which would change a name without a word).
 QString Utf8Text(QByteArrayView Bytes);
+
+// The same into Buffer, whose storage is kept from one call to the next, so that reading
+// field after field allocates nothing once it is large enough; nothing when the bytes are not
+// UTF-8. The text lies in Buffer.
+std::optional<QStringView> Utf8Text(QByteArrayView Bytes, std::u16string& Buffer);
 
 // One character as text, whatever it is (QString::fromUcs4 drops a lone U+FEFF).
 QString CharText(char32_t Char);

@@ -23,6 +23,7 @@
 #include "table/backups_dialog.h"
 #include "table/changed_file_bar.h"
 #include "table/column_filter.h"
+#include "table/file_tools.h"
 #include "table/filter_bar.h"
 #include "table/item_proxy_model.h"
 #include "table/item_table_model.h"
@@ -114,6 +115,19 @@ TTableWindow::TTableWindow(const std::string& FileName, QWidget* Parent)
     connect(Proxy_, Signal, View_, &TItemTableView::KeepCurrentCell);
   connect(Proxy_, &QAbstractItemModel::layoutChanged, View_, &TItemTableView::KeepCurrentCell);
 
+  FileTools_ = new TFileTools(
+      this, Model_, View_, Session_,
+      {[this](const QString& Text) { Say(Text); },
+       [this](const QString& Text) { ShowProblem(Text); },
+       [this](const TCellTarget& Target) {
+         const int Row = Model_->RowOfSlot(Target.Slot);
+         const QModelIndex Cell =
+             Row < 0 ? QModelIndex() : Proxy_->mapFromSource(Model_->index(Row, Target.Column));
+         if (!Cell.isValid()) return false;
+         GoToRow(Cell.row(), Target.Column);
+         View_->setFocus(Qt::OtherFocusReason);
+         return true;
+       }});
   MakeActions();
   // Sees the Quit that the session manager's end of the session sends to the application.
   QCoreApplication::instance()->installEventFilter(this);
@@ -153,6 +167,8 @@ void TTableWindow::MakeActions() {
   File->addAction(
       MakeAction("RevertAction", tr("&Revert to Saved…"), {}, [this] { RevertToSaved(); }));
   File->addAction(MakeAction("BackupsAction", tr("&Backups…"), {}, [this] { OpenBackup(); }));
+  File->addSeparator();
+  FileTools_->AddFileEntries(File);
   File->addSeparator();
   File->addAction(MakeAction("CloseAction", tr("&Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
                              [this] { close(); }));
@@ -203,6 +219,8 @@ void TTableWindow::MakeActions() {
   View->addAction(MakeAction("PreviousChangedAction", tr("&Previous Changed Row"),
                              {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
                              [this] { PreviousChanged(); }));
+
+  FileTools_->AddToolsEntries(menuBar()->addMenu(tr("&Tools")));
 
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   Help->addAction(MakeAction("AboutAction", tr("&About"), {}, [this] { ShowAbout(); }));

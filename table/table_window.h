@@ -18,6 +18,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class TFileTools;
 class TFilterBar;
 class TItemProxyModel;
 class TItemTableModel;
@@ -54,6 +55,8 @@ class TTableWindow : public QMainWindow {
   QLabel* Counts() const { return Counts_; }
   QLabel* OrderNote() const { return Order_; }
   const TEditingSession& Session() const { return Session_; }
+  // Import, export, check and compare (tests choose their files through it).
+  TFileTools* FileTools() const { return FileTools_; }
 
   // Opens another base, asking first about unsaved changes.
   void OpenBase(const std::string& FileName);
@@ -116,6 +119,7 @@ class TTableWindow : public QMainWindow {
   QLabel* Message_;
   QLabel* Counts_;
   QLabel* Order_;
+  TFileTools* FileTools_;
   QAction* UndoAction_ = nullptr;
   QAction* RedoAction_ = nullptr;
   TAsk Ask_;

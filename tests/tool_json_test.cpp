@@ -128,7 +128,7 @@ TEST(JsonImportTest, ReportsEveryInvalidItemByItsPlace) {
        "literal\n"},
       {"not an object", "[]", "in: not a JSON object\n"},
       {"a wrong top level", R"({"version": 2, "item": [], "empty": {}})",
-       "in: version \"2\" is not known; this tool reads version 1\n"
+       "in: version \"2\" is not known; only version 1 is known\n"
        "in: unknown member \"item\"\n"
        "in: \"empty\" is not an array\n"
        "in: member \"items\" is missing\n"},
@@ -216,7 +216,7 @@ TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
        "in:1:69: syntax error while parsing object - unexpected number literal; expected '}'\n"},
       {R"({"version": 1, "items": [], "items": []})", "in: member \"items\" given twice\n"},
       {R"({"version": 1.0, "items": []})",
-       "in: version \"1.0\" is not known; this tool reads version 1\n"},
+       "in: version \"1.0\" is not known; only version 1 is known\n"},
       {R"({"items": [{"slot": 0, "class": 0, "name": "A", "name": "B", "grade": 0, "cry": 0,
                       "price": 0, "trade": 0, "slot": 1}]})",
        "in: items[0]: member \"name\" given twice\n"

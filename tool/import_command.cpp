@@ -104,11 +104,10 @@ int ImportCommand(const TCommandLine& Line) {
   const TItemTable Old = LoadReplacedBase(Output, Line.Output);
   std::bitset<SlotCount> Named;
   for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Named[Slot] = !Import.Sources[Slot].isEmpty();
+    Named[Slot] = Import.Names(Slot);
   const TImportPlan Plan =
       PlanImport(Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
-  const std::vector<TSlotChange> Changes = BaseDiff(Old, Plan.Base);
-  if (Line.DryRun) WriteOut(ChangesText(Changes).toUtf8());
+  if (Line.DryRun) WriteOut(ChangesText(BaseDiff(Old, Plan.Base)).toUtf8());
   if (!Plan.MaySave()) {
     for (const QString& Reason : Refusal(Plan, OutputName, InputName)) Complain(Reason);
     return ExitStatus::Refused;
@@ -121,7 +120,7 @@ int ImportCommand(const TCommandLine& Line) {
     Import.WarnOfUnlistedItems();
   }
   for (const QString& Warning : Import.Warnings) Tell(Warning);
-  const QString Count = ChangesLine(OutputName, CountChanges(Old, Changes));
+  const QString Count = ChangesLine(OutputName, CountChanges(Old, Plan.Base));
   if (!Output) {
     Tell(TImportTexts::tr("%1 (a dry run: nothing written)").arg(Count));
     return ExitStatus::Success;

@@ -4,7 +4,6 @@
 <context>
     <name>FileProblems</name>
     <message numerus="yes">
-        <location filename="../item_text/file_problems.cpp" line="93"/>
         <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
         <translation>
             <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n byte is ignored</numerusform>
@@ -15,7 +14,6 @@
 <context>
     <name>ImportCommand</name>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="47"/>
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
             <numerusform>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</numerusform>
@@ -23,7 +21,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="56"/>
         <source>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</source>
         <translation>
             <numerusform>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
@@ -31,7 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="95"/>
         <source>%1 not saved: the input has %n errors</source>
         <translation>
             <numerusform>%1 not saved: the input has %n error</numerusform>
@@ -42,7 +38,6 @@
 <context>
     <name>ImportResult</name>
     <message numerus="yes">
-        <location filename="../item_formats/import_result.cpp" line="34"/>
         <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
         <translation>
             <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
@@ -53,7 +48,6 @@
 <context>
     <name>Problems</name>
     <message numerus="yes">
-        <location filename="../item_formats/problems.cpp" line="19"/>
         <source>... and %n more problems</source>
         <translation>
             <numerusform>... and %n more problem</numerusform>
@@ -62,9 +56,63 @@
     </message>
 </context>
 <context>
+    <name>TFileTools</name>
+    <message numerus="yes">
+        <source>Exported %n item(s) to %1</source>
+        <translation>
+            <numerusform>Exported %n item to %1</numerusform>
+            <numerusform>Exported %n items to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
+        <translation>
+            <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+            <numerusform>Check of %1 as the table holds it: %n problems; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
+        <translation>
+            <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
+            <numerusform>From the table to %1, as diff tells it: %n slots differ; a double-click goes to the slot</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportPanel</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>slot %1</numerusform>
+            <numerusform>slots %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
+        <translation>
+            <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
+            <numerusform>%1 cannot be imported: it has %n errors, listed as the tool lists them; a double-click goes to the row&apos;s cell</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
+        <translation>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+            <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n items would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMergeDialog</name>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="47"/>
         <source>%n slot(s) changed only in the file are taken from it;</source>
         <translation>
             <numerusform>%n slot changed only in the file is taken from it;</numerusform>
@@ -72,7 +120,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="49"/>
         <source>%n slot(s) changed only here are kept.</source>
         <translation>
             <numerusform>%n slot changed only here is kept.</numerusform>
@@ -80,7 +127,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="50"/>
         <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
         <translation>
             <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
@@ -88,7 +134,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="122"/>
         <source>Chosen: %1 of %n</source>
         <translation>
             <numerusform>Chosen: %1 of %n</numerusform>
@@ -99,7 +144,6 @@
 <context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="407"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -107,7 +151,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="413"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -115,7 +158,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="416"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -123,7 +165,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="417"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -131,7 +172,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="431"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -139,7 +179,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="434"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -147,7 +186,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="463"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -155,7 +193,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="474"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>

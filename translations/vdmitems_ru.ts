@@ -4,17 +4,14 @@
 <context>
     <name>BaseDiff</name>
     <message>
-        <location filename="../item_changes/base_diff.cpp" line="82"/>
         <source>added %1</source>
         <translation>добавлен %1</translation>
     </message>
     <message>
-        <location filename="../item_changes/base_diff.cpp" line="82"/>
         <source>removed %1</source>
         <translation>удален %1</translation>
     </message>
     <message>
-        <location filename="../item_changes/base_diff.cpp" line="91"/>
         <source>unused bytes differ</source>
         <translation>различаются неиспользуемые байты</translation>
     </message>
@@ -22,22 +19,18 @@
 <context>
     <name>BaseMerge</name>
     <message>
-        <location filename="../item_changes/base_merge.cpp" line="32"/>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
     <message>
-        <location filename="../item_changes/base_merge.cpp" line="36"/>
         <source>ours %1; theirs %2</source>
         <translation>у нас %1; у них %2</translation>
     </message>
     <message>
-        <location filename="../item_changes/base_merge.cpp" line="41"/>
         <source>ours %1 %2, theirs %1 %3</source>
         <translation>у нас %1 %2, у них %1 %3</translation>
     </message>
     <message>
-        <location filename="../item_changes/base_merge.cpp" line="46"/>
         <source>ours and theirs differ in unused bytes</source>
         <translation>у нас и у них различаются неиспользуемые байты</translation>
     </message>
@@ -45,180 +38,143 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../tool/command_line.cpp" line="33"/>
-        <location filename="../tool/command_line.cpp" line="35"/>
-        <location filename="../tool/command_line.cpp" line="37"/>
         <source>[FILE]</source>
         <translation>[ФАЙЛ]</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="34"/>
         <source>print the listed items as the window shows them</source>
         <translation>вывести предметы списка так, как их показывает окно</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="36"/>
         <source>report every problem of the file; exit 1 if there is any</source>
         <translation>сообщить о каждой ошибке файла; код выхода 1, если они есть</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="38"/>
         <source>write every used slot to standard output (or --output) as CSV (the default), as an xlsx workbook for a spreadsheet, or as JSON that keeps every byte of the file</source>
         <translation>записать каждый занятый слот в стандартный вывод (или в --output) как CSV (по умолчанию), как книгу xlsx для электронной таблицы или как JSON, сохраняющий каждый байт файла</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="42"/>
         <source>[INPUT]</source>
         <translation>[ВХОД]</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="43"/>
         <source>build a base from the rows of INPUT (standard input when it is left out or -) and save it over FILE only if every row is valid and no item of FILE would be lost or hidden</source>
         <translation>собрать базу из строк ВХОДА (стандартный ввод, если он не указан или указан как -) и записать ее поверх ФАЙЛА, только если все строки правильны и ни один предмет ФАЙЛА не пропадет и не окажется скрыт</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="47"/>
         <source>A B</source>
         <translation>A B</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="48"/>
         <source>show the slots in which two items files differ, field by field; exit 1 if they differ</source>
         <translation>показать слоты, в которых различаются два файла предметов, поле за полем; код выхода 1, если они различаются</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="51"/>
         <source>BASE OURS THEIRS</source>
         <translation>BASE OURS THEIRS</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="52"/>
         <source>merge the changes from BASE to THEIRS into OURS, slot by slot, as a git merge driver; exit 1 on a conflict</source>
         <translation>перенести изменения от BASE к THEIRS в OURS, слот за слотом, как драйвер слияния git; код выхода 1 при конфликте</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="83"/>
         <source>unknown format &apos;%1&apos;: use csv, json or xlsx</source>
         <translation>неизвестный формат «%1»: укажите csv, json или xlsx</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="92"/>
         <source>unknown separator &apos;%1&apos;: use &apos;,&apos;, &apos;;&apos; or tab</source>
         <translation>неизвестный разделитель «%1»: укажите «,», «;» или tab</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="99"/>
         <source>unknown encoding &apos;%1&apos;: use utf-8, utf-16 or windows-1251</source>
         <translation>неизвестная кодировка «%1»: укажите utf-8, utf-16 или windows-1251</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="106"/>
         <source>--replace and --update exclude each other</source>
         <translation>--replace и --update нельзя указывать вместе</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="122"/>
         <source>the --output file name is empty</source>
         <translation>пустое имя файла в --output</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="131"/>
         <source>ambiguous argument &apos;%1&apos; for &apos;%2&apos;</source>
         <translation>неоднозначный аргумент «%1» для «%2»</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="132"/>
         <source>invalid argument &apos;%1&apos; for &apos;%2&apos;</source>
         <translation>недопустимый аргумент «%1» для «%2»</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="134"/>
         <source>Valid arguments are:</source>
         <translation>Допустимые аргументы:</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="150"/>
         <source>backup type</source>
         <translation>тип резервной копии</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="161"/>
         <source>format</source>
         <translation>формат</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="163"/>
         <source>The format of export&apos;s output and of import&apos;s input: csv, json or xlsx. Export writes CSV when it is left out; import then goes by INPUT&apos;s name (.csv, .json, .xlsx), else CSV.</source>
         <translation>Формат вывода export и ввода import: csv, json или xlsx. Без него export пишет CSV, а import выбирает формат по имени ВХОДА (.csv, .json, .xlsx), иначе CSV.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="170"/>
         <source>file</source>
         <translation>файл</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="172"/>
         <source>The items file that import writes (default data/vdmitems.dat); the file export writes instead of standard output.</source>
         <translation>Файл предметов, который записывает import (по умолчанию data/vdmitems.dat); файл, который export пишет вместо стандартного вывода.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="178"/>
         <source>char</source>
         <translation>символ</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="180"/>
         <source>CSV only: the field separator, &apos;,&apos;, &apos;;&apos; or tab. Export writes &apos;,&apos;; import finds it in the header line.</source>
         <translation>Только для CSV: разделитель полей, «,», «;» или tab. Export пишет «,»; import находит его в строке заголовка.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="186"/>
         <source>name</source>
         <translation>имя</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="188"/>
         <source>CSV only: utf-8, utf-16 or windows-1251. Export writes UTF-8 with a byte order mark; import finds it from the bytes.</source>
         <translation>Только для CSV: utf-8, utf-16 или windows-1251. Export пишет UTF-8 с меткой порядка байтов; import определяет кодировку по байтам.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="196"/>
         <source>Make the base exactly the input: items the input lacks are removed.</source>
         <translation>Сделать базу в точности такой, как входные данные: предметы, которых в них нет, удаляются.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="203"/>
         <source>Change and add only the slots the input names; every other slot keeps its item.</source>
         <translation>Изменить и добавить только слоты, указанные во входных данных; в остальных слотах предметы остаются.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="211"/>
         <source>Take the rows as slots 0, 1, 2, ... in their order, whatever their slot column says (CSV and xlsx).</source>
         <translation>Взять строки как слоты 0, 1, 2, ... по порядку, что бы ни было в их столбце slot (CSV и xlsx).</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="219"/>
         <source>Write nothing; print what the import would change, slot by slot.</source>
         <translation>Ничего не записывать; вывести, что изменил бы импорт, слот за слотом.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="224"/>
         <source>control</source>
         <translation>вид</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="226"/>
         <source>Keep the items file as it was as a backup beside it before replacing it, as cp does. CONTROL: none or off, no backup; numbered or t, NAME.~N~, one above the highest there, the newest 10 kept; existing or nil, numbered if numbered backups are there, else simple; simple or never, NAME~ (or NAME and $SIMPLE_BACKUP_SUFFIX). Without CONTROL: $VERSION_CONTROL, else existing. -b takes no CONTROL.</source>
         <translation>Перед заменой сохранить файл предметов, каким он был, как резервную копию рядом с ним, как это делает cp. ВИД: none или off — без резервной копии; numbered или t — ИМЯ.~N~, на единицу больше наибольшего номера, хранятся 10 последних; existing или nil — нумерованная, если нумерованные копии уже есть, иначе простая; simple или never — ИМЯ~ (или ИМЯ и $SIMPLE_BACKUP_SUFFIX). Без ВИДА: $VERSION_CONTROL, иначе existing. -b не принимает ВИД.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="237"/>
         <source>Lists, checks, exports, imports, compares and merges the items file of the Items Base editor.</source>
         <translation>Показывает, проверяет, экспортирует, импортирует, сравнивает и сливает
 файл предметов редактора Items Base.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="242"/>
         <source>FILE and import&apos;s --output default to data/vdmitems.dat in the current folder.
 For a spreadsheet use xlsx: a spreadsheet opening CSV turns names such as 007, 3/4 or
 =SUM(A1) into numbers, dates and formulas. CSV is for scripts.
@@ -275,103 +231,82 @@ diff нашел различия или merge — конфликт; 2 — оши
 </translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="290"/>
         <source>Usage: vdmitems-tool [options] command [file...]</source>
         <translation>Использование: vdmitems-tool [параметры] команда [файл...]</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="292"/>
         <source>Commands:</source>
         <translation>Команды:</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="311"/>
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="317"/>
         <source>Displays help on commandline options.</source>
         <translation>Показать справку по параметрам командной строки.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="318"/>
         <source>Displays version information.</source>
         <translation>Показать версию.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="332"/>
         <source>Only %1.</source>
         <translation>Только для %1.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="335"/>
         <source>The lists (an entry in any case, or its number from 0 to 255):</source>
         <translation>Списки (значение в любом регистре или его номер от 0 до 255):</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="343"/>
         <source>Try &apos;vdmitems-tool --help&apos; for more information.</source>
         <translation>По команде «vdmitems-tool --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="357"/>
         <source>--separator and --encoding are for CSV only</source>
         <translation>--separator и --encoding — только для CSV</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="359"/>
         <source>--renumber takes the rows of CSV or xlsx; JSON restores its slots as they are</source>
         <translation>--renumber нумерует строки CSV или xlsx; JSON восстанавливает свои слоты как есть</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="394"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="399"/>
-        <location filename="../tool/command_line.cpp" line="403"/>
         <source>option &apos;%1&apos; takes no value</source>
         <translation>параметр «%1» не принимает значения</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="411"/>
         <source>option &apos;%1&apos; needs a value</source>
         <translation>параметру «%1» нужно значение</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="423"/>
         <source>no command given</source>
         <translation>не указана команда</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="427"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="433"/>
         <source>%1 takes %2 files, not %3</source>
         <translation>%1 принимает %2 файла, а не %3</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="435"/>
         <source>%1 takes one file, not %2</source>
         <translation>%1 принимает один файл, а не %2</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="444"/>
         <source>the file name is empty</source>
         <translation>пустое имя файла</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="452"/>
         <source>%1 takes no --%2</source>
         <translation>%1 не принимает --%2</translation>
     </message>
     <message>
-        <location filename="../tool/command_line.cpp" line="455"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 указан больше одного раза</translation>
     </message>
@@ -379,7 +314,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>Console</name>
     <message>
-        <location filename="../tool/console.cpp" line="42"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -387,22 +321,18 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>CsvFormat</name>
     <message>
-        <location filename="../item_formats/csv_format.cpp" line="76"/>
         <source>the header row is missing</source>
         <translation>нет строки заголовка</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_format.cpp" line="91"/>
         <source>the header names no known column; the first line is %1</source>
         <translation>в заголовке нет ни одного известного столбца; первая строка: %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_format.cpp" line="120"/>
         <source>%1 fields, but the header row has %2</source>
         <translation>полей: %1, а в строке заголовка: %2</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_format.cpp" line="132"/>
         <source>%1 is not UTF-8 text</source>
         <translation>%1 — не текст в UTF-8</translation>
     </message>
@@ -410,17 +340,14 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>CsvReader</name>
     <message>
-        <location filename="../item_formats/csv_reader.cpp" line="48"/>
         <source>a quoted field is not closed</source>
         <translation>поле в кавычках не закрыто</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_reader.cpp" line="66"/>
         <source>text follows a closing quote</source>
         <translation>после закрывающей кавычки идет текст</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_reader.cpp" line="71"/>
         <source>a quote inside a field that does not start with one</source>
         <translation>кавычка внутри поля, которое начинается не с кавычки</translation>
     </message>
@@ -428,12 +355,10 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../item_formats/csv_text.cpp" line="102"/>
         <source>UTF-16 text must start with its byte order mark</source>
         <translation>текст в UTF-16 должен начинаться с метки порядка байтов</translation>
     </message>
     <message>
-        <location filename="../item_formats/csv_text.cpp" line="110"/>
         <source>the text is not valid UTF-16</source>
         <translation>текст — неправильный UTF-16</translation>
     </message>
@@ -441,7 +366,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ExportByFormat</name>
     <message>
-        <location filename="../item_formats/export_by_format.cpp" line="24"/>
         <source>the xlsx workbook could not be made: %1</source>
         <translation>не удалось создать книгу xlsx: %1</translation>
     </message>
@@ -449,7 +373,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ExportCommand</name>
     <message>
-        <location filename="../tool/export_command.cpp" line="28"/>
         <source>an xlsx workbook is not written to a terminal: give --output FILE, or redirect standard output to a file</source>
         <translation>книга xlsx не выводится на терминал: укажите --output ФАЙЛ или перенаправьте стандартный вывод в файл</translation>
     </message>
@@ -457,92 +380,74 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="16"/>
         <source>The base was saved</source>
         <translation>База записана</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="17"/>
         <source>The file was written</source>
         <translation>Файл записан</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="20"/>
         <source>The process cannot access the file because it is being used by another process</source>
         <translation>Процесс не может получить доступ к файлу, так как он занят другим процессом</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="36"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="38"/>
         <source>Invalid filename</source>
         <translation>Неправильное имя файла</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="40"/>
         <source>Too many open files</source>
         <translation>Слишком много открытых файлов</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="42"/>
         <source>File access denied</source>
         <translation>Доступ к файлу запрещен</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="44"/>
         <source>Read beyond end of file</source>
         <translation>Чтение за концом файла</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="46"/>
         <source>Disk full</source>
         <translation>Диск заполнен</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="48"/>
         <source>The file was replaced or moved by another program during the save; nothing was saved</source>
         <translation>Во время записи другая программа заменила или переместила файл; ничего не записано</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="51"/>
         <source>The backup of the file could not be made; nothing was saved</source>
         <translation>Не удалось сделать резервную копию файла; ничего не записано</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="53"/>
         <source>Invalid numeric input</source>
         <translation>Неправильный ввод числа</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="55"/>
         <source>I/O error %1</source>
         <translation>Ошибка ввода-вывода %1</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="61"/>
         <source>Cannot make the backup %1: %2; nothing was saved</source>
         <translation>Не удалось сделать резервную копию %1: %2; ничего не записано</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="66"/>
         <source>%1, but the system could not confirm that it reached the disk: %2</source>
         <translation>%1, но система не смогла подтвердить, что данные попали на диск: %2</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="69"/>
         <source>The file was made empty, but the system could not look at it afterwards: %1</source>
         <translation>Файл очищен, но затем система не смогла его проверить: %1</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="73"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не удалось создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../item_text/file_error_text.cpp" line="76"/>
         <source>The file was changed by another program since it was read</source>
         <translation>После чтения файл изменила другая программа</translation>
     </message>
@@ -550,62 +455,50 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>FileProblems</name>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="32"/>
         <source>%1: used, but behind the empty slot %2: it is stored and saved, but the window neither lists nor reaches it</source>
         <translation>%1: занят, но находится за пустым слотом %2: он хранится и записывается, но окно его не показывает и до него не доходит</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="37"/>
         <source>%1: name length %2 is above 30; only 30 name bytes are read</source>
         <translation>%1: длина названия %2 больше 30; читаются только 30 байт названия</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="41"/>
         <source>%1: class %2 is outside the class list (0 to %3)</source>
         <translation>%1: класс %2 вне списка «Класс» (от 0 до %3)</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="44"/>
         <source>%1: grade %2 is outside the grade list (0 to %3)</source>
         <translation>%1: грейд %2 вне списка «Грейд» (от 0 до %3)</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="47"/>
         <source>%1: sale status %2 is outside the sale status list (0 to %3)</source>
         <translation>%1: статус продажи %2 вне списка «Продажа» (от 0 до %3)</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="59"/>
         <source>0x%1 at position %2</source>
         <translation>0x%1 в позиции %2</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="71"/>
         <source>%1: name byte %2 has no character in Windows-1251</source>
         <translation>%1: байту названия %2 не соответствует ни один символ Windows-1251</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="72"/>
         <source>%1: name bytes %2 have no character in Windows-1251</source>
         <translation>%1: байтам названия %2 не соответствуют символы Windows-1251</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="74"/>
         <source>%1: name byte %2 is a control character</source>
         <translation>%1: байт названия %2 — управляющий символ</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="75"/>
         <source>%1: name bytes %2 are control characters</source>
         <translation>%1: байты названия %2 — управляющие символы</translation>
     </message>
     <message>
-        <location filename="../item_text/file_problems.cpp" line="88"/>
         <source>%1 records, but the table has %2 slots: the last %3 are ignored</source>
         <translation>записей: %1, а слотов в таблице: %2; лишние записи (%3) не учитываются</translation>
     </message>
     <message numerus="yes">
-        <location filename="../item_text/file_problems.cpp" line="93"/>
         <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
         <translation>
             <numerusform>%1 байт — не целое число записей по 44 байта: последний %n байт не учитывается</numerusform>
@@ -617,17 +510,14 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>HeaderRow</name>
     <message>
-        <location filename="../item_formats/header_row.cpp" line="29"/>
         <source>column %1 is repeated</source>
         <translation>столбец %1 повторяется</translation>
     </message>
     <message>
-        <location filename="../item_formats/header_row.cpp" line="30"/>
         <source>unknown column %1</source>
         <translation>неизвестный столбец %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/header_row.cpp" line="34"/>
         <source>column &quot;%1&quot; is missing</source>
         <translation>нет столбца &quot;%1&quot;</translation>
     </message>
@@ -635,7 +525,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ImportCommand</name>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="47"/>
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
             <numerusform>%1 не записан: из его %n предмета пропало бы %2 — во входных данных их нет (%3)</numerusform>
@@ -644,12 +533,10 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../tool/import_command.cpp" line="51"/>
         <source>to remove them, import with --replace; to change and add only the input&apos;s slots and keep every other item, import with --update</source>
         <translation>чтобы удалить их, импортируйте с --replace; чтобы изменить и добавить только слоты из входных данных и оставить все остальные предметы, импортируйте с --update</translation>
     </message>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="56"/>
         <source>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</source>
         <translation>
             <numerusform>%1: слот %2 был бы пуст, а окно не показывает предметы за пустым слотом: %n предмет оказался бы скрыт (%3)</numerusform>
@@ -658,12 +545,10 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../tool/import_command.cpp" line="60"/>
         <source>to number the rows 0, 1, 2, ... in their order and leave no gap, import with --renumber (with --replace to drop the rows you deleted)</source>
         <translation>чтобы пронумеровать строки 0, 1, 2, ... по порядку без пропусков, импортируйте с --renumber (и с --replace, чтобы убрать удаленные строки)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="95"/>
         <source>%1 not saved: the input has %n errors</source>
         <translation>
             <numerusform>%1 не записан: во входных данных %n ошибка</numerusform>
@@ -672,7 +557,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../tool/import_command.cpp" line="126"/>
         <source>%1 (a dry run: nothing written)</source>
         <translation>%1 (пробный запуск: ничего не записано)</translation>
     </message>
@@ -680,22 +564,18 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ImportPlan</name>
     <message>
-        <location filename="../item_changes/import_plan.cpp" line="36"/>
         <source> and %1 more</source>
         <translation> и еще %1</translation>
     </message>
     <message>
-        <location filename="../item_changes/import_plan.cpp" line="37"/>
         <source>slot %1</source>
         <translation>слот %1</translation>
     </message>
     <message>
-        <location filename="../item_changes/import_plan.cpp" line="37"/>
         <source>slots %1</source>
         <translation>слоты %1</translation>
     </message>
     <message>
-        <location filename="../item_changes/import_plan.cpp" line="80"/>
         <source>%1: %2 changed, %3 added, %4 removed</source>
         <translation>%1: изменено %2, добавлено %3, удалено %4</translation>
     </message>
@@ -703,17 +583,14 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ImportResult</name>
     <message>
-        <location filename="../item_formats/import_result.cpp" line="12"/>
         <source>slot %1 is repeated (first at %2)</source>
         <translation>слот %1 повторяется (впервые в %2)</translation>
     </message>
     <message>
-        <location filename="../item_formats/import_result.cpp" line="29"/>
         <source>%1: warning: slot %2 lies behind the empty slot %3: saved, but the window neither lists nor reaches it</source>
         <translation>%1: предупреждение: слот %2 находится за пустым слотом %3: он записан, но окно его не показывает и до него не доходит</translation>
     </message>
     <message numerus="yes">
-        <location filename="../item_formats/import_result.cpp" line="34"/>
         <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
         <translation>
             <numerusform>%1: предупреждение: слот %2 и еще %n слот находятся за пустым слотом %3: они записаны, но окно их не показывает и до них не доходит</numerusform>
@@ -725,7 +602,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../item_formats/input_file.cpp" line="55"/>
         <source>more than %1 MiB, far too much for a base of 1001 items</source>
         <translation>больше %1 МиБ — слишком много для базы из 1001 предмета</translation>
     </message>
@@ -733,53 +609,42 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ItemFields</name>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="66"/>
         <source>class</source>
         <translation>Класс</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="70"/>
         <source>grade</source>
         <translation>Грейд</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="74"/>
         <source>sale status</source>
         <translation>Продажа</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="79"/>
         <source>name is empty</source>
         <translation>пустое название (name)</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="89"/>
         <source>name holds the control character U+%1</source>
         <translation>название (name) содержит управляющий символ U+%1</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="114"/>
         <source>name %1 holds %2, which Windows-1251 lacks</source>
         <translation>название (name) %1 содержит символ %2, которого нет в Windows-1251</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="115"/>
         <source>name %1 holds the characters %2, which Windows-1251 lacks</source>
         <translation>название (name) %1 содержит символы %2, которых нет в Windows-1251</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="123"/>
         <source>name %1 is %2 characters long; at most %3 fit</source>
         <translation>название (name) %1 длиной %2 символов; помещается не больше %3</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="163"/>
-        <location filename="../item_formats/item_fields.cpp" line="178"/>
         <source>%1 is missing</source>
         <translation>поле %1 не заполнено</translation>
     </message>
     <message>
-        <location filename="../item_formats/item_fields.cpp" line="184"/>
         <source>%1 %2 is not a whole number from 0 to %3</source>
         <translation>%1 %2 — не целое число от 0 до %3</translation>
     </message>
@@ -787,76 +652,58 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>JsonFormat</name>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="200"/>
-        <location filename="../item_formats/json_format.cpp" line="314"/>
-        <location filename="../item_formats/json_format.cpp" line="321"/>
-        <location filename="../item_formats/json_format.cpp" line="357"/>
         <source>not a JSON object</source>
         <translation>не объект JSON</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="240"/>
         <source>member %1 given twice</source>
         <translation>поле %1 задано дважды</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="249"/>
         <source>unknown member %1</source>
         <translation>неизвестное поле %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="342"/>
-        <source>version %1 is not known; this tool reads version %2</source>
-        <translation>версия %1 неизвестна; эта программа читает версию %2</translation>
+        <source>version %1 is not known; only version %2 is known</source>
+        <translation>версия %1 неизвестна; известна только версия %2</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="348"/>
         <source>&quot;%1&quot; is not an array</source>
         <translation>&quot;%1&quot; — не массив</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="396"/>
         <source>member &quot;items&quot; is missing</source>
         <translation>нет поля &quot;items&quot;</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="409"/>
         <source>%1 is not a number</source>
         <translation>%1 — не число</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="411"/>
         <source>%1 is not a string</source>
         <translation>%1 — не строка</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="414"/>
         <source>%1 is neither a string nor a number</source>
         <translation>%1 — не строка и не число</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="427"/>
-        <location filename="../item_formats/json_format.cpp" line="470"/>
         <source>raw is not %1 hexadecimal digits</source>
         <translation>raw — не %1 шестнадцатеричных цифр</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="430"/>
         <source>raw gives a name length, but the slot is empty</source>
         <translation>raw задает длину названия, но слот пуст</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="446"/>
         <source>%1 is missing</source>
         <translation>нет поля %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="460"/>
         <source>length %1 is not a number from 31 to 255</source>
         <translation>length %1 — не число от 31 до 255</translation>
     </message>
     <message>
-        <location filename="../item_formats/json_format.cpp" line="464"/>
         <source>a length above 30 needs a name of 30 characters</source>
         <translation>для length больше 30 нужно название из 30 символов</translation>
     </message>
@@ -864,17 +711,14 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>ListEntries</name>
     <message>
-        <location filename="../item_text/list_entries.cpp" line="41"/>
         <source>%1 %2 is not in the %3 list (%4) nor a number from 0 to 255</source>
         <translation>%1 %2 нет в списке «%3» (%4), и это не число от 0 до 255</translation>
     </message>
     <message>
-        <location filename="../item_text/list_entries.cpp" line="44"/>
         <source>; did you mean &quot;%1&quot;?</source>
         <translation>; может быть, имелось в виду &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../item_text/list_entries.cpp" line="49"/>
         <source>  class: %1
   grade: %2
   trade (sale status): %3
@@ -888,7 +732,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>Problems</name>
     <message numerus="yes">
-        <location filename="../item_formats/problems.cpp" line="19"/>
         <source>... and %n more problems</source>
         <translation>
             <numerusform>... и еще %n ошибка</numerusform>
@@ -900,38 +743,30 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TBackupsDialog</name>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="33"/>
-        <location filename="../table/backups_dialog.cpp" line="43"/>
         <source>Backups</source>
         <translation>Резервные копии</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="36"/>
         <source>The file as each save found it, newest first. Open loads one into the table as one step; the file changes only when you save.</source>
         <translation>Файл таким, каким его застало каждое сохранение, сначала самые новые. «Открыть» загружает копию в таблицу одним шагом; файл меняется, только когда вы его запишете.</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="45"/>
         <source>Backup</source>
         <translation>Копия</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="45"/>
         <source>Saved</source>
         <translation>Записана</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="45"/>
         <source>Slots differing from the table</source>
         <translation>Ячеек отличается от таблицы</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="56"/>
         <source>cannot be read: %1</source>
         <translation>не читается: %1</translation>
     </message>
     <message>
-        <location filename="../table/backups_dialog.cpp" line="69"/>
         <source>&amp;Open</source>
         <translation>&amp;Открыть</translation>
     </message>
@@ -939,153 +774,453 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TChangedFileBar</name>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="9"/>
         <source>The file changed</source>
         <translation>Файл изменён</translation>
     </message>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="39"/>
         <source>Another program changed %1. Merge Now takes its changes into the table beside yours, asking where both changed a slot; nothing is saved.</source>
         <translation>Другая программа изменила %1. «Объединить сейчас» переносит её изменения в таблицу рядом с вашими и спрашивает там, где обе стороны изменили одну ячейку; ничего не записывается.</translation>
     </message>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="42"/>
         <source>Another program changed %1. Reload shows it as it is now; Undo takes the reload back.</source>
         <translation>Другая программа изменила %1. «Перечитать» показывает файл таким, каков он сейчас; отмена возвращает прежнее.</translation>
     </message>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="45"/>
         <source>&amp;Merge Now</source>
         <translation>&amp;Объединить сейчас</translation>
     </message>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="45"/>
         <source>&amp;Reload</source>
         <translation>Пе&amp;речитать</translation>
     </message>
     <message>
-        <location filename="../table/changed_file_bar.cpp" line="50"/>
         <source>Another program removed or renamed %1. Save makes it again from the table.</source>
         <translation>Другая программа удалила или переименовала %1. Запись в файл создаст его заново из таблицы.</translation>
     </message>
 </context>
 <context>
+    <name>TExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>CSV: comma, UTF-8 (for scripts)</source>
+        <translation>CSV: запятая, UTF-8 (для скриптов)</translation>
+    </message>
+    <message>
+        <source>CSV for Excel under a Russian locale: semicolon, Windows-1251</source>
+        <translation>CSV для Excel с русскими региональными настройками: точка с запятой, Windows-1251</translation>
+    </message>
+    <message>
+        <source>CSV with the separator and encoding below</source>
+        <translation>CSV с разделителем и кодировкой, выбранными ниже</translation>
+    </message>
+    <message>
+        <source>xlsx workbook (for a spreadsheet)</source>
+        <translation>Книга xlsx (для электронной таблицы)</translation>
+    </message>
+    <message>
+        <source>JSON (every byte, to restore as it is)</source>
+        <translation>JSON (все байты, чтобы восстановить как есть)</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte order mark</source>
+        <translation>UTF-8 с меткой порядка байтов</translation>
+    </message>
+    <message>
+        <source>UTF-16 with a byte order mark</source>
+        <translation>UTF-16 с меткой порядка байтов</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Разделитель:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>&amp;Экспортировать…</translation>
+    </message>
+    <message>
+        <source>A spreadsheet keeps names such as 007 or 3/4 as they are in a workbook; CSV opened there may turn them into numbers.</source>
+        <translation>В книге электронная таблица сохраняет названия вроде 007 или 3/4 как есть; открыв CSV, она может превратить их в числа.</translation>
+    </message>
+    <message>
+        <source>JSON keeps every byte of each record, empty slots too.</source>
+        <translation>JSON сохраняет все байты каждой записи, и пустых ячеек тоже.</translation>
+    </message>
+    <message>
+        <source>Rows of the used slots in slot order, with a header row.</source>
+        <translation>Строки занятых ячеек по порядку номеров, со строкой заголовка.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileTools</name>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>That line names no row of the table</source>
+        <translation>Эта строка не указывает на строку таблицы</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported</source>
+        <translation>Ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Импорт…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Экспорт…</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>C&amp;ompare with Another Base…</source>
+        <translation>&amp;Сравнить с другой базой…</translation>
+    </message>
+    <message>
+        <source>&amp;Next Problem</source>
+        <translation>С&amp;ледующая проблема</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Problem</source>
+        <translation>П&amp;редыдущая проблема</translation>
+    </message>
+    <message>
+        <source>Import Items</source>
+        <translation>Импорт предметов</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.xlsx *.json);;CSV (*.csv);;Workbooks (*.xlsx);;JSON (*.json);;All files (*)</source>
+        <translation>Таблицы (*.csv *.xlsx *.json);;CSV (*.csv);;Книги (*.xlsx);;JSON (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Compare with Another Base</source>
+        <translation>Сравнить с другой базой</translation>
+    </message>
+    <message>
+        <source>Items files (*.dat);;All files (*)</source>
+        <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export Items</source>
+        <translation>Экспорт предметов</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <translation>%1 нельзя импортировать: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Import of %1: see what it changes, then Apply</source>
+        <translation>Импорт %1: посмотрите, что он изменит, затем нажмите «Применить»</translation>
+    </message>
+    <message>
+        <source>Nothing imported from %1: see why below</source>
+        <translation>Из %1 ничего не импортировано: причины ниже</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1</source>
+        <translation>Ничего не экспортировано: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 не записан: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the system could not confirm that it reached the disk: %2</source>
+        <translation>%1 записан, но система не подтвердила, что данные дошли до диска: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2 A file there is as it was.</source>
+        <translation>%1 не записан: %2 Прежний файл остался как был.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n item(s) to %1</source>
+        <translation>
+            <numerusform>Экспортирован %n предмет в %1</numerusform>
+            <numerusform>Экспортировано %n предмета в %1</numerusform>
+            <numerusform>Экспортировано %n предметов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check: no problems</source>
+        <translation>Проверка: проблем нет</translation>
+    </message>
+    <message>
+        <source>Check of %1 as the table holds it: no problems</source>
+        <translation>Проверка %1 в том виде, в каком он в таблице: проблем нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
+        <translation>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблема; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблемы; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+            <numerusform>Проверка %1 в том виде, в каком он в таблице: %n проблем; двойной щелчок переходит к ячейке, F7 и Shift+F7 — к следующей и предыдущей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The table and %1 hold the same bytes</source>
+        <translation>В таблице и в %1 одни и те же байты</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
+        <translation>
+            <numerusform>От таблицы к %1, как показывает diff: различается %n ячейка; двойной щелчок переходит к ней</numerusform>
+            <numerusform>От таблицы к %1, как показывает diff: различаются %n ячейки; двойной щелчок переходит к ячейке</numerusform>
+            <numerusform>От таблицы к %1, как показывает diff: различаются %n ячеек; двойной щелчок переходит к ячейке</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No problem to go to</source>
+        <translation>Переходить не к чему: проблем нет</translation>
+    </message>
+    <message>
+        <source>Slot %1 is not in the table as shown: it is empty, or the filters hide it</source>
+        <translation>Ячейки %1 нет среди показанных строк: она пуста или скрыта фильтрами</translation>
+    </message>
+</context>
+<context>
     <name>TFilterBar</name>
     <message>
-        <location filename="../table/filter_bar.cpp" line="21"/>
         <source>Text: contains it (case ignored, ё as е); !text: does not contain it; =x: equals; !=x: does not equal; &gt;n, &gt;=n, &lt;n, &lt;=n: compared; a..b: from a to b. Escape clears it.</source>
         <translation>Текст: содержит его (регистр не важен, ё как е); !текст: не содержит; =x: равно; !=x: не равно; &gt;n, &gt;=n, &lt;n, &lt;=n: сравнение; a..b: от a до b. Escape очищает фильтр.</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="48"/>
-        <location filename="../table/filter_bar.cpp" line="96"/>
         <source>Filter by %1</source>
         <translation>Фильтр по столбцу «%1»</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="51"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="61"/>
         <source>Operators for %1</source>
         <translation>Операторы фильтра «%1»</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="62"/>
         <source>Insert an operator into the filter</source>
         <translation>Вставить оператор в фильтр</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="69"/>
         <source>equals</source>
         <translation>равно</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="69"/>
         <source>does not equal</source>
         <translation>не равно</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="70"/>
         <source>does not contain</source>
         <translation>не содержит</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="70"/>
         <source>greater than</source>
         <translation>больше</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="71"/>
         <source>at least</source>
         <translation>не меньше</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="71"/>
         <source>less than</source>
         <translation>меньше</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="72"/>
         <source>at most</source>
         <translation>не больше</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="72"/>
         <source>from .. to</source>
         <translation>от .. до</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="81"/>
         <source>Clear the filter</source>
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="97"/>
         <source>The entries shown; Escape shows all</source>
         <translation>Показываемые значения; Escape показывает все</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="98"/>
-        <location filename="../table/filter_bar.cpp" line="106"/>
-        <location filename="../table/filter_bar.cpp" line="167"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="105"/>
         <source>%1 entries shown</source>
         <translation>Показано значений: %1</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="110"/>
         <source>Other values</source>
         <translation>Другие значения</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="169"/>
         <source>None</source>
         <translation>Ничего</translation>
     </message>
     <message>
-        <location filename="../table/filter_bar.cpp" line="170"/>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
+    <name>TImportPanel</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>ячейка %1</numerusform>
+            <numerusform>ячейки %1</numerusform>
+            <numerusform>ячейки %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make the base the input, but remove &amp;no item it lacks</source>
+        <translation>Сделать базу такой, как во входном файле, но &amp;не удалять предметы, которых в нём нет</translation>
+    </message>
+    <message>
+        <source>&amp;Keep every item the input lacks (update)</source>
+        <translation>&amp;Оставить все предметы, которых нет во входном файле (update)</translation>
+    </message>
+    <message>
+        <source>Make the base &amp;exactly the input (replace)</source>
+        <translation>Сделать базу &amp;точно такой, как во входном файле (replace)</translation>
+    </message>
+    <message>
+        <source>Take the rows as slots 0, 1, 2, … in their &amp;order (renumber)</source>
+        <translation>Взять строки по &amp;порядку как ячейки 0, 1, 2, … (renumber)</translation>
+    </message>
+    <message>
+        <source>Found from the file</source>
+        <translation>Определить по файлу</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Разделитель:</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Import of %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
+        <translation>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибка, она показана так, как её показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибки, они показаны так, как их показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+            <numerusform>%1 нельзя импортировать: в нём %n ошибок, они показаны так, как их показывает утилита; двойной щелчок переходит к ячейке строки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is changed while any error remains: mend the input and import it again.</source>
+        <translation>Пока остаётся хоть одна ошибка, ничего не меняется: исправьте входной файл и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>What importing %1 changes, slot by slot (as import --dry-run tells it):</source>
+        <translation>Что изменит импорт %1, по ячейкам (как показывает import --dry-run):</translation>
+    </message>
+    <message>
+        <source>%1 changed, %2 added, %3 removed</source>
+        <translation>изменено %1, добавлено %2, удалено %3</translation>
+    </message>
+    <message>
+        <source>The table would lose %1 of its %2 items, which the input lacks (%3): to remove them, choose “exactly the input”; to keep them, choose “Keep every item”.</source>
+        <translation>Таблица потеряла бы %1 из своих %2 предметов, которых нет во входном файле (%3): чтобы удалить их, выберите «точно такой, как во входном файле»; чтобы оставить, выберите «Оставить все предметы».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
+        <translation>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предмет был бы скрыт (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предмета были бы скрыты (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+            <numerusform>Ячейка %1 осталась бы пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: %n предметов были бы скрыты (%2). Чтобы взять строки как ячейки 0, 1, 2, … без пропусков, выберите «renumber».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The input changes nothing in the table.</source>
+        <translation>Входной файл ничего не меняет в таблице.</translation>
+    </message>
+    <message>
+        <source>Apply: %1; one step that Undo takes back, saved when you save.</source>
+        <translation>«Применить»: %1; это один шаг, который снимается отменой, а в файл он попадёт, когда вы запишете базу.</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2</source>
+        <translation>Импортирован %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TItemDelegate</name>
     <message>
-        <location filename="../table/item_delegate.cpp" line="53"/>
-        <location filename="../table/item_delegate.cpp" line="60"/>
-        <location filename="../table/item_delegate.cpp" line="128"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../table/item_delegate.cpp" line="66"/>
         <source>Editor of the cell; Enter or Tab takes it, Escape cancels</source>
         <translation>Правка ячейки; Enter или Tab принимает, Escape отменяет</translation>
     </message>
@@ -1093,97 +1228,78 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TItemTableModel</name>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit name</source>
         <translation>Правка названия</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit class</source>
         <translation>Правка класса</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="55"/>
         <source>Edit grade</source>
         <translation>Правка грейда</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit Cry</source>
         <translation>Правка Cry</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit price</source>
         <translation>Правка цены</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="56"/>
         <source>Edit sale status</source>
         <translation>Правка продажи</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="57"/>
         <source>Add item</source>
         <translation>Добавление предмета</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="205"/>
         <source>Changed since the file was last read or saved</source>
         <translation>Изменён после того, как файл был прочитан или записан</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="206"/>
         <source>changed</source>
         <translation>изменён</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="209"/>
         <source>Not listed by the Items Base window: an empty slot comes before it</source>
         <translation>Не показан в окне «База предметов»: перед ним пустая ячейка</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="210"/>
         <source>not listed by the Items Base window</source>
         <translation>не показан в окне «База предметов»</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="215"/>
         <source>%1 is not an entry of the list</source>
         <translation>%1 нет в списке</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="232"/>
         <source>Slot</source>
         <translation>Номер</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="234"/>
         <source>Name</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="236"/>
         <source>Class</source>
         <translation>Класс</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="238"/>
         <source>Grade</source>
         <translation>Грейд</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="240"/>
         <source>Cry</source>
         <translation>Cry</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="242"/>
         <source>Price</source>
         <translation>Цена</translation>
     </message>
     <message>
-        <location filename="../table/item_table_model.cpp" line="244"/>
         <source>Sale status</source>
         <translation>Продажа</translation>
     </message>
@@ -1191,32 +1307,26 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TMergeDialog</name>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="23"/>
         <source>Empty slot</source>
         <translation>Пустая ячейка</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="28"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="31"/>
         <source>The same values; bytes without meaning differ</source>
         <translation>Значения те же; различаются байты без значения</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="42"/>
         <source>Merge with the File</source>
         <translation>Объединение с файлом</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="46"/>
         <source>Another program changed %1 since it was read.</source>
         <translation>Файл %1 изменила другая программа после того, как он был прочитан.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="47"/>
         <source>%n slot(s) changed only in the file are taken from it;</source>
         <translation>
             <numerusform>%n ячейка, изменённая только в файле, берётся из него;</numerusform>
@@ -1225,7 +1335,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="49"/>
         <source>%n slot(s) changed only here are kept.</source>
         <translation>
             <numerusform>%n ячейка, изменённая только здесь, остаётся.</numerusform>
@@ -1234,7 +1343,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="50"/>
         <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
         <translation>
             <numerusform>%n ячейка изменена с обеих сторон по-разному: выберите, что в ней оставить.</numerusform>
@@ -1243,47 +1351,38 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="59"/>
         <source>Ours: this window</source>
         <translation>Наше: это окно</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="59"/>
         <source>Theirs: the file now</source>
         <translation>Их: файл сейчас</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="74"/>
         <source>Slot %1, ours: this window</source>
         <translation>Ячейка %1, наше: это окно</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="75"/>
         <source>Slot %1, theirs: the file now</source>
         <translation>Ячейка %1, их: файл сейчас</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="91"/>
         <source>All &amp;Ours</source>
         <translation>Все &amp;наши</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="93"/>
         <source>All &amp;Theirs</source>
         <translation>Все &amp;их</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="95"/>
         <source>&amp;Merge and Save</source>
         <translation>&amp;Объединить и записать</translation>
     </message>
     <message>
-        <location filename="../table/merge_dialog.cpp" line="95"/>
         <source>&amp;Merge</source>
         <translation>&amp;Объединить</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="122"/>
         <source>Chosen: %1 of %n</source>
         <translation>
             <numerusform>Выбрано: %1 из %n</numerusform>
@@ -1295,22 +1394,18 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TNameValidator</name>
     <message>
-        <location filename="../table/name_validator.cpp" line="18"/>
         <source>A name cannot be empty; to remove an item, delete it</source>
         <translation>Название не может быть пустым; чтобы убрать предмет, удалите его</translation>
     </message>
     <message>
-        <location filename="../table/name_validator.cpp" line="20"/>
         <source>A name holds at most %1 characters</source>
         <translation>В названии не больше %1 символов</translation>
     </message>
     <message>
-        <location filename="../table/name_validator.cpp" line="23"/>
         <source>A name cannot hold the control character %1</source>
         <translation>В названии не может быть управляющего символа %1</translation>
     </message>
     <message>
-        <location filename="../table/name_validator.cpp" line="26"/>
         <source>&quot;%1&quot; cannot be stored: a name holds only characters of the Windows-1251 code page</source>
         <translation>«%1» нельзя записать: в названии только символы кодовой страницы Windows-1251</translation>
     </message>
@@ -1318,48 +1413,38 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TOtherChanges</name>
     <message>
-        <location filename="../table/other_changes.cpp" line="53"/>
         <source>The file was changed by another program since it was read. Merge its changes with the table&apos;s, or write over them?</source>
         <translation>После чтения файл изменила другая программа. Объединить её изменения с изменениями таблицы или записать поверх них?</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="55"/>
         <source>Merge…</source>
         <translation>Объединить…</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="55"/>
         <source>Overwrite</source>
         <translation>Перезаписать</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="55"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="57"/>
-        <location filename="../table/other_changes.cpp" line="67"/>
         <source>Merge with the file</source>
         <translation>Объединение с файлом</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="68"/>
         <source>Merged with %1; nothing is saved yet</source>
         <translation>Объединено с %1; пока ничего не записано</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="80"/>
         <source>Reload</source>
         <translation>Перечитывание файла</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="80"/>
         <source>Reloaded %1</source>
         <translation>Перечитан %1</translation>
     </message>
     <message>
-        <location filename="../table/other_changes.cpp" line="89"/>
         <source>%1 could not be read, so nothing was merged: %2</source>
         <translation>Не удалось прочитать %1, поэтому ничего не объединено: %2</translation>
     </message>
@@ -1367,292 +1452,234 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TTableWindow</name>
     <message>
-        <location filename="../table/table_window.cpp" line="58"/>
         <source>Message</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="67"/>
         <source>Items</source>
         <translation>Предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="69"/>
         <source>The used slots of the base; F2 or typing edits a cell, a header click sorts</source>
         <translation>Занятые ячейки базы; F2 или ввод текста правит ячейку, щелчок по заголовку сортирует</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="87"/>
         <source>Not re-sorted or re-filtered since the last change: F5 does it</source>
         <translation>После последнего изменения не пересортировано и не отфильтровано заново: нажмите F5</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="145"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="146"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="148"/>
         <source>Open &amp;Your Own Base</source>
         <translation>Открыть &amp;свою базу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="151"/>
         <source>&amp;Save</source>
         <translation>&amp;Записать в файл</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="154"/>
         <source>&amp;Revert to Saved…</source>
         <translation>&amp;Вернуть записанное…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="155"/>
         <source>&amp;Backups…</source>
         <translation>&amp;Резервные копии…</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="157"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="161"/>
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="164"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="165"/>
-        <location filename="../table/table_window.cpp" line="185"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="168"/>
-        <location filename="../table/table_window.cpp" line="188"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="174"/>
         <source>&amp;Add Item</source>
         <translation>&amp;Добавить предмет</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="177"/>
         <source>C&amp;lone Items</source>
         <translation>&amp;Клонировать предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="180"/>
         <source>&amp;Delete Items</source>
         <translation>&amp;Удалить предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="183"/>
         <source>Close &amp;Gaps</source>
         <translation>Убрать &amp;пропуски</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="185"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="188"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="195"/>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="196"/>
         <source>&amp;Re-sort and Re-filter</source>
         <translation>&amp;Пересортировать и отфильтровать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="198"/>
         <source>&amp;Filter This Column</source>
         <translation>&amp;Фильтр по этому столбцу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="201"/>
         <source>&amp;Next Changed Row</source>
         <translation>&amp;Следующая изменённая строка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="203"/>
         <source>&amp;Previous Changed Row</source>
         <translation>П&amp;редыдущая изменённая строка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="207"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="208"/>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="250"/>
         <source>%1 does not exist yet: the base is empty, and Save makes the file</source>
         <translation>%1 пока нет: база пуста, запись в файл создаст его</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="252"/>
         <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
         <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="255"/>
         <source>Read %1</source>
         <translation>Прочитан %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="263"/>
         <source>The base has changes that are not saved. Save them?</source>
         <translation>Изменения не записаны в файл. Записать их?</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
         <source>Save</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
         <source>Discard</source>
         <translation>Не записывать</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="264"/>
-        <location filename="../table/table_window.cpp" line="354"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="286"/>
         <source>Open a Base</source>
         <translation>Открыть базу</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="287"/>
         <source>Items files (*.dat);;All files (*)</source>
         <translation>Файлы предметов (*.dat);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="296"/>
         <source>HOME is not set, so there is no base of your own.</source>
         <translation>Переменная HOME не задана, поэтому своей базы нет.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="300"/>
         <source>Your own base cannot be kept: %1.</source>
         <translation>Свою базу негде хранить: %1.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="312"/>
         <source>Not saved: %1 is left as the other program wrote it</source>
         <translation>Не записано: %1 оставлен таким, каким его записала другая программа</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="319"/>
         <source>The base was saved, but the system could not confirm that it reached the disk: %1 Save again once the cause is mended.</source>
         <translation>База записана, но система не подтвердила, что данные дошли до диска: %1 Запишите ещё раз, когда причина будет устранена.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="324"/>
         <source>%1 was not saved, because its backup %2 could not be made: %3 The file is as it was.</source>
         <translation>%1 не записан: не удалось сделать его резервную копию %2: %3 Файл остался каким был.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="330"/>
-        <location filename="../table/table_window.cpp" line="333"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 не записан: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>Записан %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="349"/>
         <source>Nothing to revert: the base is as last read or saved</source>
         <translation>Нечего возвращать: база такая, какой была прочитана или записана</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="353"/>
         <source>Undo every change since the base was last read or saved? Undo brings them back.</source>
         <translation>Отменить все изменения с тех пор, как база была прочитана или записана? Их можно вернуть отменой.</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="354"/>
         <source>Revert</source>
         <translation>Вернуть</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="356"/>
         <source>Revert to saved</source>
         <translation>Возврат к записанному</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="357"/>
         <source>Reverted to the base as last read or saved</source>
         <translation>База возвращена к прочитанной или записанной</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="365"/>
         <source>%1 has no numbered backups yet: each save keeps the file as it was</source>
         <translation>У файла %1 пока нет нумерованных резервных копий: каждая запись сохраняет файл, каким он был</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="370"/>
         <source>Open backup %1</source>
         <translation>Открытие копии %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="372"/>
         <source>Opened the backup %1 in the table; save to keep it</source>
         <translation>Копия %1 открыта в таблице; запишите в файл, чтобы оставить её</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="374"/>
         <source>The backups of %1 cannot be listed: %2</source>
         <translation>Не удалось перечислить резервные копии %1: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="383"/>
-        <location filename="../table/table_window.cpp" line="406"/>
         <source>The base is full: all 1001 slots are used</source>
         <translation>База заполнена: заняты все 1001 ячейки</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="392"/>
         <source>A new item in slot %1: type its name; without one nothing is added</source>
         <translation>Новый предмет в ячейке %1: введите название; без него ничего не добавится</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="400"/>
         <source>Select the items to clone</source>
         <translation>Выберите предметы для клонирования</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="407"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Ничего не клонировано: выбран %n предмет, а свободно ячеек: %1</numerusform>
@@ -1661,7 +1688,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="413"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Клонирование %n предмета</numerusform>
@@ -1670,7 +1696,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="416"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Клонирован в ячейку %1</numerusform>
@@ -1679,7 +1704,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="417"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n из них скрыт фильтрами</numerusform>
@@ -1688,12 +1712,10 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="426"/>
         <source>Select the items to delete</source>
         <translation>Выберите предметы для удаления</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="431"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Удаление %n предмета</numerusform>
@@ -1702,7 +1724,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="434"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Удалён %n предмет</numerusform>
@@ -1711,32 +1732,26 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="435"/>
         <source>; moved: %1</source>
         <translation>; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="443"/>
         <source>No gaps: the Items Base window lists every item</source>
         <translation>Пропусков нет: окно «База предметов» показывает все предметы</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="446"/>
         <source>Close gaps</source>
         <translation>Удаление пропусков</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="447"/>
         <source>Gaps closed; moved: %1</source>
         <translation>Пропуски убраны; перемещены: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="453"/>
         <source>slot %1 to %2</source>
         <translation>из ячейки %1 в %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="463"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Отменено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -1745,12 +1760,10 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="465"/>
         <source>Undone: %1</source>
         <translation>Отменено: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="474"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Повторено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
@@ -1759,47 +1772,38 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="476"/>
         <source>Redone: %1</source>
         <translation>Повторено: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="507"/>
         <source>The changed rows are hidden by the filters</source>
         <translation>Изменённые строки скрыты фильтрами</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="508"/>
         <source>No row is changed</source>
         <translation>Изменённых строк нет</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="513"/>
         <source>About Items Base Table</source>
         <translation>О программе «Таблица базы предметов»</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="514"/>
         <source>&lt;p&gt;&lt;b&gt;Items Base Table&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Find, sort and edit a base of game items in a table, with undo.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Таблица базы предметов&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Поиск, сортировка и правка базы игровых предметов в таблице, с отменой.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="535"/>
         <source>The %1 filter is not applied: %2</source>
         <translation>Фильтр «%1» не применён: %2</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="559"/>
         <source>%1 of %2 slots used · shown %3 of %4 · %5 changed</source>
         <translation>занято %1 из %2 ячеек · показано %3 из %4 · изменено %5</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="566"/>
         <source> · %1 not listed by the Items Base window</source>
         <translation> · не показаны в окне «База предметов»: %1</translation>
     </message>
     <message>
-        <location filename="../table/table_window.cpp" line="571"/>
         <source>%1[*] — Items Base Table</source>
         <translation>%1[*] — Таблица базы предметов</translation>
     </message>
@@ -1807,7 +1811,6 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>TWholeNumberValidator</name>
     <message>
-        <location filename="../table/whole_number_validator.cpp" line="25"/>
         <source>A whole number from 0 to %1, in digits only</source>
         <translation>Целое число от 0 до %1, только цифры</translation>
     </message>
@@ -1815,12 +1818,10 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>XlsxFormat</name>
     <message>
-        <location filename="../item_formats/xlsx_format.cpp" line="44"/>
         <source>%1: the sheet %2 is empty: it has no header row</source>
         <translation>%1: лист %2 пуст: в нем нет строки заголовка</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx_format.cpp" line="58"/>
         <source>the header names no known column; the first row is %1</source>
         <translation>в заголовке нет ни одного известного столбца; первая строка: %1</translation>
     </message>
@@ -1828,17 +1829,14 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>XlsxLibrary</name>
     <message>
-        <location filename="../item_formats/xlsx_library_loaded.cpp" line="30"/>
         <source>the program&apos;s own place is unknown (/proc/self/exe: %1)</source>
         <translation>неизвестно, где находится сама программа (/proc/self/exe: %1)</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx_library_loaded.cpp" line="44"/>
         <source>the xlsx module could not be loaded: %1</source>
         <translation>не удалось загрузить модуль xlsx: %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx_library_loaded.cpp" line="52"/>
         <source>%1 is not the xlsx module this program was built with</source>
         <translation>%1 — не тот модуль xlsx, с которым собрана эта программа</translation>
     </message>
@@ -1846,43 +1844,34 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>XlsxReader</name>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="42"/>
         <source>not an xlsx workbook (%1)</source>
         <translation>не книга xlsx (%1)</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="56"/>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="67"/>
         <source>%1 cannot be unpacked (%2)</source>
         <translation>не удается распаковать %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="73"/>
         <source>the workbook unpacks to more than %1 MiB, far too much for a base of 1001 items</source>
         <translation>книга распаковывается больше чем в %1 МиБ — слишком много для базы из 1001 предмета</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="156"/>
         <source>%1: malformed XML at line %2: %3</source>
         <translation>%1: неправильный XML в строке %2: %3</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="174"/>
         <source>not an xlsx workbook (it has no %1)</source>
         <translation>не книга xlsx (в ней нет %1)</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="198"/>
         <source>the workbook has no sheet</source>
         <translation>в книге нет ни одного листа</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="222"/>
         <source>the workbook names no part for its sheet %1</source>
         <translation>в книге не указана часть для ее листа %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_reader.cpp" line="286"/>
         <source>%1!%2: the cell names shared string %3, which the workbook lacks</source>
         <translation>%1!%2: ячейка ссылается на общую строку %3, которой в книге нет</translation>
     </message>
@@ -1890,12 +1879,10 @@ diff нашел различия или merge — конфликт; 2 — оши
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_writer.cpp" line="123"/>
         <source>cannot make a temporary file in %1</source>
         <translation>не удается создать временный файл в %1</translation>
     </message>
     <message>
-        <location filename="../item_formats/xlsx/xlsx_writer.cpp" line="128"/>
         <source>libxlsxwriter could not start a workbook</source>
         <translation>libxlsxwriter не смог начать книгу</translation>
     </message>
