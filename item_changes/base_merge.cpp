@@ -31,9 +31,8 @@ QStringList ConflictLines(std::uint16_t Slot, const TItem& Ours, const TItem& Th
     // One side is empty, and the change holds the other side's fields.
     const QString Empty = TMergeTexts::tr("empty"), Used = ItemFieldsText(Change);
     const bool OursUsed = Change.Kind == TSlotChange::Removed;
-    return {
-        Head +
-        TMergeTexts::tr("ours %1; theirs %2").arg(OursUsed ? Used : Empty, OursUsed ? Empty : Used)};
+    return {Head + TMergeTexts::tr("ours %1; theirs %2")
+                       .arg(OursUsed ? Used : Empty, OursUsed ? Empty : Used)};
   }
   QStringList Lines;
   for (const TFieldChange& Field : Change.Fields) {

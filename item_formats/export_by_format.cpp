@@ -21,7 +21,8 @@ std::optional<QByteArray> ExportByFormat(const TItemTable& Table, TFormat Format
       if (Xlsx == nullptr) return std::nullopt;
       QString Failure;
       std::optional<QByteArray> Workbook = Xlsx->ExportXlsx(Table, Failure);
-      if (!Workbook) Error = TExportByFormatTexts::tr("the xlsx workbook could not be made: %1").arg(Failure);
+      if (!Workbook)
+        Error = TExportByFormatTexts::tr("the xlsx workbook could not be made: %1").arg(Failure);
       return Workbook;
     }
     case TFormat::Csv:

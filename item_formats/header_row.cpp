@@ -31,5 +31,6 @@ QString RefusedColumnProblem(const THeaderRow::TRefusedCell& Refused, const QStr
 }
 
 QString MissingColumnProblem(std::size_t Field) {
-  return THeaderRowTexts::tr("column \"%1\" is missing").arg(QLatin1StringView(ItemFields[Field].Name));
+  return THeaderRowTexts::tr("column \"%1\" is missing")
+      .arg(QLatin1StringView(ItemFields[Field].Name));
 }

@@ -9,7 +9,8 @@ struct TImportResultTexts {
 }  // namespace
 
 QString RepeatedSlotProblem(std::uint16_t Slot, const QString& First) {
-  return TImportResultTexts::tr("slot %1 is repeated (first at %2)").arg(QString::number(Slot), First);
+  return TImportResultTexts::tr("slot %1 is repeated (first at %2)")
+      .arg(QString::number(Slot), First);
 }
 
 void TImport::ClaimSlot(TItemFieldsReader& Fields, qint64 Source) {

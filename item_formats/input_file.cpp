@@ -1,9 +1,9 @@
 #include "item_formats/input_file.h"
 
-#include <QCoreApplication>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include <cerrno>
 

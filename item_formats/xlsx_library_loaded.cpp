@@ -1,10 +1,9 @@
 // The xlsx library of the program: its module, found beside the program as it is installed
 // (VDMITEMS_XLSX_MODULE, relative to the program's own folder; the build tree mirrors it).
 #include <dlfcn.h>
-
-#include <QCoreApplication>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>

@@ -66,8 +66,8 @@ TEST_F(ToolLanguageTest, HelpIsRussian) {
   EXPECT_EQ(Help.Err, "");
   EXPECT_EQ(Help.Out.rfind(
                 "Использование: vdmitems-tool [параметры] команда [файл...]\n"
-                "Показывает, проверяет, экспортирует, импортирует, сравнивает и сливает файл "
-                "предметов редактора Items Base.\n"
+                "Показывает, проверяет, экспортирует, импортирует, сравнивает и сливает\n"
+                "файл предметов редактора Items Base.\n"
                 "\n"
                 "Команды:\n"
                 "  list [ФАЙЛ]       вывести предметы списка так, как их показывает окно\n"
@@ -128,26 +128,31 @@ TEST_F(ToolLanguageTest, ImportRefusesInRussianWithItsAdviceAndCountsInThreeForm
     SCOPED_TRACE(C.N);
     const TRun Import = Run({"import"}, RowsWithoutCry(C.N));
     EXPECT_EQ(Import.Status, 1);
-    EXPECT_EQ(Import.Err.rfind("vdmitems-tool: -:2: поле cry не заполнено\n", 0), 0u)
-        << Import.Err;
+    EXPECT_EQ(Import.Err.rfind("vdmitems-tool: -:2: поле cry не заполнено\n", 0), 0u) << Import.Err;
     EXPECT_EQ(LastLine(Import.Err), C.Summary);
   }
   const std::string Renumber =
       "vdmitems-tool: чтобы пронумеровать строки 0, 1, 2, ... по порядку без пропусков, "
       "импортируйте с --renumber (и с --replace, чтобы убрать удаленные строки)\n";
   const Count Hidden[] = {
-      {1, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-          "слотом: 1 предмет оказался бы скрыт (слот 2)\n"},
-      {3, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-          "слотом: 3 предмета оказались бы скрыты (слоты 2, 3, 4)\n"},
-      {5, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-          "слотом: 5 предметов оказались бы скрыты (слоты 2, 3, 4, 5, 6)\n"},
-      {21, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-           "слотом: 21 предмет оказался бы скрыт (слоты 2, 3, 4, 5, 6 и еще 16)\n"},
-      {22, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-           "слотом: 22 предмета оказались бы скрыты (слоты 2, 3, 4, 5, 6 и еще 17)\n"},
-      {25, "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
-           "слотом: 25 предметов оказались бы скрыты (слоты 2, 3, 4, 5, 6 и еще 20)\n"},
+      {1,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 1 предмет оказался бы скрыт (слот 2)\n"},
+      {3,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 3 предмета оказались бы скрыты (слоты 2, 3, 4)\n"},
+      {5,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 5 предметов оказались бы скрыты (слоты 2, 3, 4, 5, 6)\n"},
+      {21,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 21 предмет оказался бы скрыт (слоты 2, 3, 4, 5, 6 и еще 16)\n"},
+      {22,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 22 предмета оказались бы скрыты (слоты 2, 3, 4, 5, 6 и еще 17)\n"},
+      {25,
+       "vdmitems-tool: -: слот 1 был бы пуст, а окно не показывает предметы за пустым "
+       "слотом: 25 предметов оказались бы скрыты (слоты 2, 3, 4, 5, 6 и еще 20)\n"},
   };
   for (const Count& C : Hidden) {
     SCOPED_TRACE(C.N);
@@ -156,18 +161,24 @@ TEST_F(ToolLanguageTest, ImportRefusesInRussianWithItsAdviceAndCountsInThreeForm
   }
   EXPECT_FALSE(Exists(Path));
 
-  // The base's items the input lacks: the count after "из" takes the genitive's two forms.
+  // The base's items the input lacks: after "из" the count takes the genitive's two forms.
   const std::string Keep =
       "vdmitems-tool: чтобы удалить их, импортируйте с --replace; чтобы изменить и добавить "
       "только слоты из входных данных и оставить все остальные предметы, импортируйте с "
       "--update\n";
   const Count Lost[] = {
-      {1, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 1 из его 1 предмета, "
-          "которых нет во входных данных (слот 0)\n"},
-      {3, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 3 из его 3 предметов, "
-          "которых нет во входных данных (слоты 0, 1, 2)\n"},
-      {21, "vdmitems-tool: data/vdmitems.dat не записан: пропали бы 21 из его 21 предмета, "
-           "которых нет во входных данных (слоты 0, 1, 2, 3, 4 и еще 16)\n"},
+      {1,
+       "vdmitems-tool: data/vdmitems.dat не записан: из его 1 предмета пропало бы 1 — во "
+       "входных данных их нет (слот 0)\n"},
+      {3,
+       "vdmitems-tool: data/vdmitems.dat не записан: из его 3 предметов пропало бы 3 — во "
+       "входных данных их нет (слоты 0, 1, 2)\n"},
+      {5,
+       "vdmitems-tool: data/vdmitems.dat не записан: из его 5 предметов пропало бы 5 — во "
+       "входных данных их нет (слоты 0, 1, 2, 3, 4)\n"},
+      {21,
+       "vdmitems-tool: data/vdmitems.dat не записан: из его 21 предмета пропало бы 21 — во "
+       "входных данных их нет (слоты 0, 1, 2, 3, 4 и еще 16)\n"},
   };
   for (const Count& C : Lost) {
     SCOPED_TRACE(C.N);
@@ -190,8 +201,34 @@ TEST_F(ToolLanguageTest, SummariesAndTheWordsAfterTheSlotAreRussianTheSlotNot) {
             "exit 0\n[out]\n[err]\n"
             "vdmitems-tool: data/vdmitems.dat: изменено 0, добавлено 1, удалено 0\n");
   // The listing is data: the same in every language.
-  EXPECT_EQ(Run({"list"}).Summary(),
-            "exit 0\n[out]\n0 Bow Лук S-Grade 1 2 Продается\n[err]\n");
+  EXPECT_EQ(Run({"list"}).Summary(), "exit 0\n[out]\n0 Bow Лук S-Grade 1 2 Продается\n[err]\n");
+
+  // diff's and merge's words after "slot N:", which stays.
+  const char Bow1251[] = "\xCB\xF3\xEA";  // "Лук" in Windows-1251, as the file holds it
+  const TRecord Bow = RecordOf(3, Bow1251, 5, 1, 2, 0);
+  TRecord Noisy = Bow;
+  Noisy[AtGap2] = 7;
+  WriteBytes(Folder / "base.dat", FileOf(std::vector<TRecord>{Bow, Bow}));
+  WriteBytes(Folder / "ours.dat",
+             FileOf(std::vector<TRecord>{RecordOf(3, Bow1251, 5, 1, 3, 0), Bow}));
+  WriteBytes(Folder / "theirs.dat",
+             FileOf(std::vector<TRecord>{RecordOf(3, Bow1251, 5, 1, 4, 0), TRecord{}}));
+  WriteBytes(Folder / "noisy.dat", FileOf(std::vector<TRecord>{Noisy, Bow}));
+  EXPECT_EQ(Run({"diff", "base.dat", "theirs.dat"}).Summary(),
+            "exit 1\n[out]\n"
+            "slot 0: price 2 -> 4\n"
+            "slot 1: удален class Bow, name \"Лук\", grade S-Grade, cry 1, price 2, trade "
+            "Продается\n"
+            "[err]\n");
+  EXPECT_EQ(Run({"diff", "base.dat", "noisy.dat"}).Summary(),
+            "exit 1\n[out]\nslot 0: различаются неиспользуемые байты\n[err]\n");
+  EXPECT_EQ(Run({"merge", "base.dat", "ours.dat", "theirs.dat"}).Summary(),
+            "exit 1\n[out]\n[err]\n"
+            "vdmitems-tool: slot 0: у нас price 3, у них price 4\n");
+  EXPECT_EQ(Run({"merge", "base.dat", "noisy.dat", "ours.dat"}).Summary(),
+            "exit 1\n[out]\n[err]\n"
+            "vdmitems-tool: slot 0: у нас price 2, у них price 3\n"
+            "vdmitems-tool: slot 0: у нас и у них различаются неиспользуемые байты\n");
 }
 
 TEST_F(ToolLanguageTest, CheckAndFileFailuresAreRussianWithTheTrailingBytesInThreeForms) {
@@ -200,18 +237,24 @@ TEST_F(ToolLanguageTest, CheckAndFileFailuresAreRussianWithTheTrailingBytesInThr
     const char* Out;
   };
   const Case Cases[] = {
-      {1, "data/vdmitems.dat: 1 байт — не целое число записей по 44 байта: последний 1 байт "
-          "не учитывается\n"},
-      {3, "data/vdmitems.dat: 3 байт — не целое число записей по 44 байта: последние 3 байта "
-          "не учитываются\n"},
-      {5, "data/vdmitems.dat: 5 байт — не целое число записей по 44 байта: последние 5 байт "
-          "не учитываются\n"},
-      {21, "data/vdmitems.dat: 21 байт — не целое число записей по 44 байта: последний 21 "
-           "байт не учитывается\n"},
-      {22, "data/vdmitems.dat: 22 байт — не целое число записей по 44 байта: последние 22 "
-           "байта не учитываются\n"},
-      {25, "data/vdmitems.dat: 25 байт — не целое число записей по 44 байта: последние 25 "
-           "байт не учитываются\n"},
+      {1,
+       "data/vdmitems.dat: 1 байт — не целое число записей по 44 байта: последний 1 байт "
+       "не учитывается\n"},
+      {3,
+       "data/vdmitems.dat: 3 байт — не целое число записей по 44 байта: последние 3 байта "
+       "не учитываются\n"},
+      {5,
+       "data/vdmitems.dat: 5 байт — не целое число записей по 44 байта: последние 5 байт "
+       "не учитываются\n"},
+      {21,
+       "data/vdmitems.dat: 21 байт — не целое число записей по 44 байта: последний 21 "
+       "байт не учитывается\n"},
+      {22,
+       "data/vdmitems.dat: 22 байт — не целое число записей по 44 байта: последние 22 "
+       "байта не учитываются\n"},
+      {25,
+       "data/vdmitems.dat: 25 байт — не целое число записей по 44 байта: последние 25 "
+       "байт не учитываются\n"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Bytes);

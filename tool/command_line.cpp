@@ -88,8 +88,8 @@ std::optional<TUsageError> StoreFormat(TCommandLine& Line, const std::string& Va
 std::optional<TUsageError> StoreSeparator(TCommandLine& Line, const std::string& Value) {
   Line.Csv.Separator = SeparatorNamed(QString::fromUtf8(Value));
   if (Line.Csv.Separator) return std::nullopt;
-  return TUsageError{
-      TCommandLineTexts::tr("unknown separator '%1': use ',', ';' or tab").arg(VisibleBytes(Value))};
+  return TUsageError{TCommandLineTexts::tr("unknown separator '%1': use ',', ';' or tab")
+                         .arg(VisibleBytes(Value))};
 }
 
 std::optional<TUsageError> StoreEncoding(TCommandLine& Line, const std::string& Value) {
@@ -146,10 +146,9 @@ std::optional<TUsageError> StoreBackup(TCommandLine& Line, const std::string& Va
   const TBackupKindMatch Match =
       Given ? BackupKindNamed(Value) : EnvironmentBackupKind(TBackupKind::Existing);
   if (!Match.Kind)
-    return TUsageError{
-        Given ? BackupKindProblem(Match, Value, TCommandLineTexts::tr("backup type"))
-              : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"),
-                                  QStringLiteral("$VERSION_CONTROL"))};
+    return TUsageError{Given ? BackupKindProblem(Match, Value, TCommandLineTexts::tr("backup type"))
+                             : BackupKindProblem(Match, std::getenv("VERSION_CONTROL"),
+                                                 QStringLiteral("$VERSION_CONTROL"))};
   Line.Backup = {*Match.Kind, SimpleBackupSuffix()};
   return std::nullopt;
 }
@@ -287,8 +286,8 @@ QString Wrapped(const QString& Text, qsizetype Indent, qsizetype Width = 79) {
 // A usage line for each command with the options it takes, then each option with the commands
 // that take it: both from the two tables.
 QString HelpText() {
-  QString Text = TCommandLineTexts::tr("Usage: vdmitems-tool [options] command [file...]") +
-                 u'\n' + Translated(Description) + QStringLiteral("\n\n") +
+  QString Text = TCommandLineTexts::tr("Usage: vdmitems-tool [options] command [file...]") + u'\n' +
+                 Translated(Description) + QStringLiteral("\n\n") +
                  TCommandLineTexts::tr("Commands:") + u'\n';
   for (const TCommandRow& Command : Commands) {
     QString Usage = QStringLiteral("  %1").arg(QLatin1StringView(Command.Name));
@@ -324,10 +323,9 @@ QString HelpText() {
             .arg(Option.Short ? QStringLiteral("-%1, ").arg(QLatin1Char(Option.Short))
                               : QStringLiteral("    "))
             .arg(QLatin1StringView(Option.Long))
-            .arg(!Option.Value ? QString()
-                 : Option.ValueOptional
-                     ? QStringLiteral("[=<%1>]").arg(Translated(Option.Value))
-                     : QStringLiteral(" <%1>").arg(Translated(Option.Value))),
+            .arg(!Option.Value          ? QString()
+                 : Option.ValueOptional ? QStringLiteral("[=<%1>]").arg(Translated(Option.Value))
+                                        : QStringLiteral(" <%1>").arg(Translated(Option.Value))),
         Translated(Option.Help) + u' ' +
             TCommandLineTexts::tr("Only %1.").arg(Takers.join(QStringLiteral(", "))));
   }
@@ -340,8 +338,7 @@ TParsedCommandLine UsageError(const QString& Message) {
   return {std::nullopt,
           {ExitStatus::Failure, QString(),
            QStringLiteral("vdmitems-tool: %1\n").arg(Message) +
-               TCommandLineTexts::tr("Try 'vdmitems-tool --help' for more information.") +
-               u'\n'}};
+               TCommandLineTexts::tr("Try 'vdmitems-tool --help' for more information.") + u'\n'}};
 }
 
 const TOptionRow* OptionNamed(std::string_view Long, char Short) {
@@ -396,11 +393,13 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     std::string Value;
     if (Option->ValueOptional) {
       if (!IsLong && Word.size() > 2)
-        return UsageError(TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
+        return UsageError(
+            TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
       if (Equals != std::string::npos) Value = Word.substr(Equals + 1);
     } else if (!Option->Value) {
       if (Equals != std::string::npos || (!IsLong && Word.size() > 2))
-        return UsageError(TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
+        return UsageError(
+            TCommandLineTexts::tr("option '%1' takes no value").arg(VisibleBytes(Word)));
     } else if (IsLong && Equals != std::string::npos)
       Value = Word.substr(Equals + 1);
     else if (!IsLong && Word.size() > 2)
@@ -451,8 +450,8 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       return UsageError(
           TCommandLineTexts::tr("%1 takes no --%2").arg(Name, QLatin1StringView(Option.Long)));
     if (Count > 1)
-      return UsageError(
-          TCommandLineTexts::tr("--%1 is given more than once").arg(QLatin1StringView(Option.Long)));
+      return UsageError(TCommandLineTexts::tr("--%1 is given more than once")
+                            .arg(QLatin1StringView(Option.Long)));
     const auto Value =
         std::find_if(Given.begin(), Given.end(), [&](const auto& G) { return G.first == &Option; });
     if (auto Error = Option.Store(Line, Value->second)) return UsageError(Error->Message);

@@ -53,9 +53,10 @@ QStringList Refusal(const TImportPlan& Plan, const QString& OutputName, const QS
         "keep every other item, import with --update");
   }
   if (!Plan.Hidden.empty()) {
-    Lines << TImportTexts::tr("%1: slot %2 would be empty, and the window lists no item behind an "
-                              "empty slot: %n items would be hidden (%3)",
-                              nullptr, int(Plan.Hidden.size()))
+    Lines << TImportTexts::tr(
+                 "%1: slot %2 would be empty, and the window lists no item behind an "
+                 "empty slot: %n items would be hidden (%3)",
+                 nullptr, int(Plan.Hidden.size()))
                  .arg(InputName, QString::number(Plan.FirstEmpty), SlotList(Plan.Hidden));
     Lines << TImportTexts::tr(
         "to number the rows 0, 1, 2, ... in their order and leave no gap, import with "

@@ -171,7 +171,8 @@
     </message>
     <message>
         <source>Lists, checks, exports, imports, compares and merges the items file of the Items Base editor.</source>
-        <translation>Показывает, проверяет, экспортирует, импортирует, сравнивает и сливает файл предметов редактора Items Base.</translation>
+        <translation>Показывает, проверяет, экспортирует, импортирует, сравнивает и сливает
+файл предметов редактора Items Base.</translation>
     </message>
     <message>
         <source>FILE and import&apos;s --output default to data/vdmitems.dat in the current folder.
@@ -201,12 +202,13 @@ differences or merge a conflict; 2 a usage error, or a file that could not be re
 written.
 </source>
         <translation>ФАЙЛ и --output у import по умолчанию — data/vdmitems.dat в текущей папке.
-Для электронной таблицы используйте xlsx: открывая CSV, электронная таблица превращает
-названия вроде 007, 3/4 или =SUM(A1) в числа, даты и формулы. CSV — для скриптов.
+Для электронной таблицы используйте xlsx: открывая CSV, электронная таблица
+превращает названия вроде 007, 3/4 или =SUM(A1) в числа, даты и формулы.
+CSV — для скриптов.
 
-Import не записывает ничего, что удалило бы предмет базы или скрыло бы его за пустым
-слотом: он сообщает об этом и завершается с кодом 1; --replace, --update и --renumber
-говорят, что имеется в виду.
+Import не записывает ничего, что удалило бы предмет базы или скрыло бы его
+за пустым слотом: он сообщает об этом и завершается с кодом 1; --replace,
+--update и --renumber уточняют, что имеется в виду.
 
 Примеры:
   vdmitems-tool list
@@ -220,12 +222,12 @@ Import не записывает ничего, что удалило бы пре
   vdmitems-tool import --output data/vdmitems.dat items.csv
   vdmitems-tool export | sed &apos;s/,2215248,/,2300000,/&apos; | vdmitems-tool import
   vdmitems-tool import --update swords.csv   # только указанные в нем слоты
-  vdmitems-tool import --backup=numbered items.csv   # сохраняет data/vdmitems.dat.~1~, ...
+  vdmitems-tool import --backup=numbered items.csv   # копии data/vdmitems.dat.~1~, ...
   vdmitems-tool diff backup/vdmitems.dat data/vdmitems.dat
 
-Код выхода: 0 — успех; 1 — check нашел ошибки, import отклонил входные данные, diff нашел
-различия или merge — конфликт; 2 — ошибка в командной строке или файл, который не удалось
-прочитать или записать.
+Код выхода: 0 — успех; 1 — check нашел ошибки, import отклонил входные данные,
+diff нашел различия или merge — конфликт; 2 — ошибка в командной строке или
+файл, который не удалось прочитать или записать.
 </translation>
     </message>
     <message>
@@ -525,9 +527,9 @@ Import не записывает ничего, что удалило бы пре
     <message numerus="yes">
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предмета, которых нет во входных данных (%3)</numerusform>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предметов, которых нет во входных данных (%3)</numerusform>
-            <numerusform>%1 не записан: пропали бы %2 из его %n предметов, которых нет во входных данных (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предмета пропало бы %2 — во входных данных их нет (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предметов пропало бы %2 — во входных данных их нет (%3)</numerusform>
+            <numerusform>%1 не записан: из его %n предметов пропало бы %2 — во входных данных их нет (%3)</numerusform>
         </translation>
     </message>
     <message>

@@ -219,7 +219,8 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
       return Read;
     }
     if (SheetPart.isEmpty()) {
-      Read.Error = TXlsxReaderTexts::tr("the workbook names no part for its sheet %1").arg(SheetName);
+      Read.Error =
+          TXlsxReaderTexts::tr("the workbook names no part for its sheet %1").arg(SheetName);
       return Read;
     }
   }
