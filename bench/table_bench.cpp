@@ -1,7 +1,8 @@
 // The table window at work on a full base of 1001 items, each through the user's route: a
 // header click that sorts by a column, a keystroke in a filter, undo and redo of a step over
-// every row, each up to the view's new rows; the repaint that follows any of them, beside a
-// bare table view's over the same texts; and what 10,000 single-cell steps hold in memory.
+// every row, each up to the view's new rows; a change of one column of every row and its undo;
+// the repaint that follows any of them, beside a bare table view's over the same texts; and
+// what 10,000 single-cell steps hold in memory.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -9,9 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -24,6 +28,7 @@
 #include "bench/table_floor_model.h"
 #include "item_base/items_file.h"
 #include "item_text/code_page.h"
+#include "table/bulk_change_dialog.h"
 #include "table/filter_bar.h"
 #include "table/item_table_model.h"
 #include "table/item_table_view.h"
@@ -122,6 +127,40 @@ BENCHMARK(BM_UndoDeleteAll)->Unit(benchmark::kMillisecond);
 
 void BM_RedoDeleteAll(benchmark::State& State) { UndoRedoDeleteAll(State, false); }
 BENCHMARK(BM_RedoDeleteAll)->Unit(benchmark::kMillisecond);
+
+// Edit > Change Selected… over all 1001 items, price +10%: the dialog filled (not timed), then
+// its Change button, up to the view's new rows; and the undo of that step from the Edit menu.
+void BulkEditAll(benchmark::State& State, bool TimeUndo) {
+  const auto Window = OpenWindow();
+  Window->View()->selectAll();
+  for (auto _ : State) {
+    State.PauseTiming();
+    Trigger(*Window, "ChangeSelectedAction");
+    auto* Dialog = Window->findChild<TBulkChangeDialog*>();
+    auto* Column = Dialog->findChild<QComboBox*>(QStringLiteral("BulkColumn"));
+    Column->setCurrentIndex(Column->findData(int(PriceColumn)));
+    auto* Mode = Dialog->findChild<QComboBox*>(QStringLiteral("BulkMode"));
+    Mode->setCurrentIndex(Mode->findData(int(TBulkMode::Percent)));
+    Dialog->findChild<QLineEdit*>(QStringLiteral("BulkValue"))->setText(QStringLiteral("10"));
+    QPushButton* Change = Dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    if (!TimeUndo) State.ResumeTiming();
+    Change->click();
+    QCoreApplication::processEvents();
+    if (!TimeUndo) State.PauseTiming();
+    // The dialog closed is gone before the next one opens.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (TimeUndo) State.ResumeTiming();
+    Trigger(*Window, "UndoAction");
+    QCoreApplication::processEvents();
+    if (!TimeUndo) State.ResumeTiming();
+  }
+}
+
+void BM_BulkEditAll(benchmark::State& State) { BulkEditAll(State, false); }
+BENCHMARK(BM_BulkEditAll)->Unit(benchmark::kMillisecond);
+
+void BM_UndoBulkEditAll(benchmark::State& State) { BulkEditAll(State, true); }
+BENCHMARK(BM_UndoBulkEditAll)->Unit(benchmark::kMillisecond);
 
 // The table painted anew, as after any of the above.
 void BM_Repaint(benchmark::State& State) {

@@ -13,7 +13,8 @@ TItemTableView::TItemTableView(QWidget* Parent)
   setItemDelegate(Delegate_);
   connect(Delegate_, &TItemDelegate::Refused, this, &TItemTableView::Refused);
   setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-  setSelectionBehavior(SelectRows);
+  // Cells, as a spreadsheet selects them, for copy and paste; the slot column selects rows.
+  setSelectionBehavior(SelectItems);
   setSelectionMode(ExtendedSelection);
   setTabKeyNavigation(true);
   setWordWrap(false);
@@ -24,6 +25,17 @@ TItemTableView::TItemTableView(QWidget* Parent)
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSortIndicatorShown(true);
   horizontalHeader()->setHighlightSections(false);
+  // A header click sorts, and selects no column: a column's cells are no items to act on.
+  disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+  disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+}
+
+void TItemTableView::setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Command) {
+  // The slot column stands for its rows, as a row header would.
+  if (indexAt(Rect.topLeft()).column() == SlotColumn ||
+      indexAt(Rect.bottomRight()).column() == SlotColumn)
+    Command |= QItemSelectionModel::Rows;
+  QTableView::setSelection(Rect, Command);
 }
 
 void TItemTableView::commitData(QWidget* Editor) {

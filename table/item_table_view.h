@@ -25,6 +25,9 @@ class TItemTableView : public QTableView {
   // An editor closed, its input taken or not.
   void EditorClosed();
 
+ protected:
+  void setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Command) override;
+
  protected slots:
   void commitData(QWidget* Editor) override;
   void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) override;

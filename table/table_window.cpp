@@ -197,6 +197,8 @@ void TTableWindow::MakeActions() {
                              [this] { DeleteItems(); }));
   Edit->addSeparator();
   Edit->addAction(MakeAction("CloseGapsAction", tr("Close &Gaps"), {}, [this] { CloseGaps(); }));
+  Edit->addSeparator();
+  MakeManyRowsActions(Edit);
   connect(&Stack_, &QUndoStack::undoTextChanged, this, [this](const QString& Step) {
     UndoAction_->setText(Step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(Step));
   });
@@ -600,11 +602,13 @@ void TTableWindow::ShowProblem(const QString& Text) {
 
 std::vector<std::uint16_t> TTableWindow::SelectedSlots() const {
   std::vector<std::uint16_t> Slots;
-  for (const QModelIndex& Row : View_->selectionModel()->selectedRows())
-    Slots.push_back(Model_->SlotAt(Proxy_->mapToSource(Row).row()));
+  // The rows of the cells selected: a cell stands for its item.
+  for (const QModelIndex& Cell : View_->selectionModel()->selectedIndexes())
+    Slots.push_back(Model_->SlotAt(Proxy_->mapToSource(Cell).row()));
   if (Slots.empty() && View_->currentIndex().isValid())
     Slots.push_back(Model_->SlotAt(Proxy_->mapToSource(View_->currentIndex()).row()));
   std::sort(Slots.begin(), Slots.end());
+  Slots.erase(std::unique(Slots.begin(), Slots.end()), Slots.end());
   return Slots;
 }
 

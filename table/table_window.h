@@ -17,12 +17,16 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QLabel;
+class QMenu;
 class TFileTools;
 class TFilterBar;
 class TItemProxyModel;
 class TItemTableModel;
 class TItemTableView;
+class TProblemList;
+struct TPasteRefusal;
 class TOtherChanges;
 
 class TTableWindow : public QMainWindow {
@@ -107,6 +111,14 @@ class TTableWindow : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
   int Ask(const QString& Question, const QStringList& Answers, int Default);
+  // Many rows at once, in table_window_many_rows.cpp.
+  void MakeManyRowsActions(QMenu* Edit);
+  void ChangeSelected();
+  void CopyCells();
+  void PasteCells();
+  void PasteRows(const QString& Text);
+  void RefusePaste(const std::vector<TPasteRefusal>& Refusals);
+  void GoToCell(int Slot, int Column);
   int RunDialog(QDialog& Dialog);
 
   TItemTable Table_{};
@@ -131,4 +143,7 @@ class TTableWindow : public QMainWindow {
   bool Quitting_ = false;
   // Rows that came with the last step but that the filters hide.
   int HiddenNewRows_ = 0;
+  // What the last paste refused, below the table.
+  QDockWidget* PasteDock_ = nullptr;
+  TProblemList* PasteRefusals_ = nullptr;
 };

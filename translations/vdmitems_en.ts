@@ -4,6 +4,7 @@
 <context>
     <name>FileProblems</name>
     <message numerus="yes">
+        <location filename="../item_text/file_problems.cpp" line="+93"/>
         <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
         <translation>
             <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n byte is ignored</numerusform>
@@ -14,6 +15,7 @@
 <context>
     <name>ImportCommand</name>
     <message numerus="yes">
+        <location filename="../tool/import_command.cpp" line="+47"/>
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
             <numerusform>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</numerusform>
@@ -21,6 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</source>
         <translation>
             <numerusform>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
@@ -28,6 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+39"/>
         <source>%1 not saved: the input has %n errors</source>
         <translation>
             <numerusform>%1 not saved: the input has %n error</numerusform>
@@ -38,6 +42,7 @@
 <context>
     <name>ImportResult</name>
     <message numerus="yes">
+        <location filename="../item_formats/import_result.cpp" line="+44"/>
         <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
         <translation>
             <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
@@ -48,6 +53,7 @@
 <context>
     <name>Problems</name>
     <message numerus="yes">
+        <location filename="../item_formats/problems.cpp" line="+19"/>
         <source>... and %n more problems</source>
         <translation>
             <numerusform>... and %n more problem</numerusform>
@@ -56,8 +62,36 @@
     </message>
 </context>
 <context>
+    <name>TBulkChangeDialog</name>
+    <message numerus="yes">
+        <location filename="../table/bulk_change_dialog.cpp" line="+136"/>
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>%n item selected</numerusform>
+            <numerusform>%n items selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n item(s) selected; %1</source>
+        <translation>
+            <numerusform>%n item selected; %1</numerusform>
+            <numerusform>%n items selected; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n item(s) selected: changed %1, limited %2</source>
+        <translation>
+            <numerusform>%n item selected: changed %1, limited %2</numerusform>
+            <numerusform>%n items selected: changed %1, limited %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFileTools</name>
     <message numerus="yes">
+        <location filename="../table/file_tools.cpp" line="+218"/>
         <source>Exported %n item(s) to %1</source>
         <translation>
             <numerusform>Exported %n item to %1</numerusform>
@@ -65,6 +99,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+20"/>
         <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
         <translation>
             <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
@@ -72,6 +107,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+30"/>
         <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
         <translation>
             <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
@@ -82,6 +118,7 @@
 <context>
     <name>TImportPanel</name>
     <message numerus="yes">
+        <location filename="../table/import_panel.cpp" line="+31"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 and %n more</numerusform>
@@ -89,6 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>slot(s) %1</source>
         <translation>
             <numerusform>slot %1</numerusform>
@@ -96,6 +134,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+122"/>
         <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
         <translation>
             <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
@@ -103,6 +142,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+30"/>
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
         <translation>
             <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
@@ -113,6 +153,7 @@
 <context>
     <name>TMergeDialog</name>
     <message numerus="yes">
+        <location filename="../table/merge_dialog.cpp" line="+47"/>
         <source>%n slot(s) changed only in the file are taken from it;</source>
         <translation>
             <numerusform>%n slot changed only in the file is taken from it;</numerusform>
@@ -120,6 +161,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n slot(s) changed only here are kept.</source>
         <translation>
             <numerusform>%n slot changed only here is kept.</numerusform>
@@ -127,6 +169,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
         <translation>
             <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
@@ -134,6 +177,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+72"/>
         <source>Chosen: %1 of %n</source>
         <translation>
             <numerusform>Chosen: %1 of %n</numerusform>
@@ -142,8 +186,20 @@
     </message>
 </context>
 <context>
+    <name>TTablePaste</name>
+    <message numerus="yes">
+        <location filename="../table/table_paste.cpp" line="+152"/>
+        <source>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%3)</source>
+        <translation>
+            <numerusform>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
+            <numerusform>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n items would be hidden (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTableWindow</name>
     <message numerus="yes">
+        <location filename="../table/table_window.cpp" line="+427"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -151,6 +207,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -158,6 +215,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -165,6 +223,8 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
+        <location filename="../table/table_window_many_rows.cpp" line="+251"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -172,6 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -179,6 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -186,6 +248,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+29"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -193,10 +256,75 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+11"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>
             <numerusform>Redone: %1; %n rows back but hidden by the filters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../table/table_window_many_rows.cpp" line="-176"/>
+        <source>Change %1 of %n item(s)</source>
+        <translation>
+            <numerusform>Change %1 of %n item</numerusform>
+            <numerusform>Change %1 of %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>Copied %n row(s) with their header</source>
+        <translation>
+            <numerusform>Copied %n row with its header</numerusform>
+            <numerusform>Copied %n rows with their header</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Copied %n cell(s)</source>
+        <translation>
+            <numerusform>Copied %n cell</numerusform>
+            <numerusform>Copied %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing pasted: %n value(s) cannot be taken; the table is as it was</source>
+        <translation>
+            <numerusform>Nothing pasted: %n value cannot be taken; the table is as it was</numerusform>
+            <numerusform>Nothing pasted: %n values cannot be taken; the table is as it was</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+112"/>
+        <source>Paste %n value(s)</source>
+        <translation>
+            <numerusform>Paste %n value</numerusform>
+            <numerusform>Paste %n values</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Pasted %n value(s) into %1 row(s)</source>
+        <translation>
+            <numerusform>Pasted %n value into %1 row(s)</numerusform>
+            <numerusform>Pasted %n values into %1 row(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Paste %n row(s)</source>
+        <translation>
+            <numerusform>Paste %n row</numerusform>
+            <numerusform>Paste %n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Pasted %n row(s): %1 changed, %2 added</source>
+        <translation>
+            <numerusform>Pasted %n row: %1 changed, %2 added</numerusform>
+            <numerusform>Pasted %n rows: %1 changed, %2 added</numerusform>
         </translation>
     </message>
 </context>

@@ -772,6 +772,88 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
 </context>
 <context>
+    <name>TBulkChangeDialog</name>
+    <message>
+        <source>Change Selected Items</source>
+        <translation>Изменение выбранных предметов</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Столбец:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange:</source>
+        <translation>&amp;Действие:</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Значение:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>What the change does</source>
+        <translation>Что сделает изменение</translation>
+    </message>
+    <message>
+        <source>Set to one value</source>
+        <translation>Задать одно значение</translation>
+    </message>
+    <message>
+        <source>Change by a percentage</source>
+        <translation>Изменить на процент</translation>
+    </message>
+    <message>
+        <source>Change by an amount</source>
+        <translation>Изменить на величину</translation>
+    </message>
+    <message>
+        <source>A percentage such as 10, -5 or 12.5, at most four decimals</source>
+        <translation>Процент, например 10, -5 или 12,5, не больше четырёх знаков после запятой</translation>
+    </message>
+    <message>
+        <source>A whole amount such as 100 or -100, in digits only</source>
+        <translation>Целая величина, например 100 или -100, только цифры</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>Выбран %n предмет</numerusform>
+            <numerusform>Выбрано %n предмета</numerusform>
+            <numerusform>Выбрано %n предметов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected; %1</source>
+        <translation>
+            <numerusform>Выбран %n предмет; %1</numerusform>
+            <numerusform>Выбрано %n предмета; %1</numerusform>
+            <numerusform>Выбрано %n предметов; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected: changed %1, limited %2</source>
+        <translation>
+            <numerusform>Выбран %n предмет: изменено %1, ограничено %2</numerusform>
+            <numerusform>Выбрано %n предмета: изменено %1, ограничено %2</numerusform>
+            <numerusform>Выбрано %n предметов: изменено %1, ограничено %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCellValue</name>
+    <message>
+        <source>&quot;%1&quot; is not an entry of the list</source>
+        <translation>«%1» нет в списке</translation>
+    </message>
+</context>
+<context>
     <name>TChangedFileBar</name>
     <message>
         <source>The file changed</source>
@@ -1450,6 +1532,33 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
 </context>
 <context>
+    <name>TTablePaste</name>
+    <message>
+        <source>Slot %1, %2</source>
+        <translation>Ячейка %1, %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a paste moves no item to another slot; paste rows with their header to place them by slot</source>
+        <translation>%1: вставка не переносит предмет в другую ячейку; чтобы разместить предметы по ячейкам, вставьте строки с заголовком</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%3)</source>
+        <translation>
+            <numerusform>%1: ячейка %2 окажется пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: будет скрыт %n предмет (%3)</numerusform>
+            <numerusform>%1: ячейка %2 окажется пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: будут скрыты %n предмета (%3)</numerusform>
+            <numerusform>%1: ячейка %2 окажется пустой, а окно «База предметов» не показывает предметы за пустой ячейкой: будут скрыты %n предметов (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTableWindow</name>
     <message>
         <source>Message</source>
@@ -1806,6 +1915,146 @@ diff нашел различия или merge — конфликт; 2 — оши
     <message>
         <source>%1[*] — Items Base Table</source>
         <translation>%1[*] — Таблица базы предметов</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Коп&amp;ировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Selected…</source>
+        <translation>Изменить в&amp;ыбранные…</translation>
+    </message>
+    <message>
+        <source>Values not pasted</source>
+        <translation>Не вставленные значения</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>That line names no cell of the table</source>
+        <translation>Эта строка не указывает на ячейку таблицы</translation>
+    </message>
+    <message>
+        <source>Slot %1 is not shown: the filters hide it</source>
+        <translation>Ячейка %1 не показана: её скрывают фильтры</translation>
+    </message>
+    <message>
+        <source>Select the items to change</source>
+        <translation>Выберите предметы для изменения</translation>
+    </message>
+    <message numerus="yes">
+        <source>Change %1 of %n item(s)</source>
+        <translation>
+            <numerusform>Изменение «%1» у %n предмета</numerusform>
+            <numerusform>Изменение «%1» у %n предметов</numerusform>
+            <numerusform>Изменение «%1» у %n предметов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: changed %2, limited %3</source>
+        <translation>%1: изменено %2, ограничено %3</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: the table shows no rows</source>
+        <translation>Нечего копировать: в таблице нет строк</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n row(s) with their header</source>
+        <translation>
+            <numerusform>Скопирована %n строка с заголовком</numerusform>
+            <numerusform>Скопированы %n строки с заголовком</numerusform>
+            <numerusform>Скопировано %n строк с заголовком</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n cell(s)</source>
+        <translation>
+            <numerusform>Скопировано %n значение</numerusform>
+            <numerusform>Скопировано %n значения</numerusform>
+            <numerusform>Скопировано %n значений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: %n value(s) cannot be taken; the table is as it was</source>
+        <translation>
+            <numerusform>Ничего не вставлено: %n значение нельзя принять; таблица не изменилась</numerusform>
+            <numerusform>Ничего не вставлено: %n значения нельзя принять; таблица не изменилась</numerusform>
+            <numerusform>Ничего не вставлено: %n значений нельзя принять; таблица не изменилась</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste</source>
+        <translation>В буфере обмена нет текста для вставки</translation>
+    </message>
+    <message>
+        <source>Nothing to paste into: the table shows no rows</source>
+        <translation>Некуда вставлять: в таблице нет строк</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells, but the first line has %3</source>
+        <translation>В строке %1 значений: %2, а в первой строке: %3</translation>
+    </message>
+    <message>
+        <source>The text is %1 rows by %2 columns of cells: from the cell chosen it reaches past the table&apos;s last row or column</source>
+        <translation>В тексте строк: %1, столбцов: %2; от выбранного значения он выходит за последнюю строку или последний столбец таблицы</translation>
+    </message>
+    <message>
+        <source>The text is %1 rows by %2 columns of cells, which does not fill the %3 rows by %4 columns selected: select one cell to paste from, or as many cells (or a multiple)</source>
+        <translation>В тексте строк: %1, столбцов: %2, и он не заполняет выбранные строки (%3) и столбцы (%4): выберите одно значение, с которого вставлять, или столько же значений (или кратное число)</translation>
+    </message>
+    <message>
+        <source>Pasted: the cells held those values already</source>
+        <translation>Вставлено: в таблице уже были эти значения</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n value(s)</source>
+        <translation>
+            <numerusform>Вставка %n значения</numerusform>
+            <numerusform>Вставка %n значений</numerusform>
+            <numerusform>Вставка %n значений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n value(s) into %1 row(s)</source>
+        <translation>
+            <numerusform>Вставлено %n значение, строк: %1</numerusform>
+            <numerusform>Вставлено %n значения, строк: %1</numerusform>
+            <numerusform>Вставлено %n значений, строк: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>буфер обмена</translation>
+    </message>
+    <message>
+        <source>No rows under the header to paste</source>
+        <translation>Под заголовком нет строк для вставки</translation>
+    </message>
+    <message>
+        <source>Pasted: the base holds those rows already</source>
+        <translation>Вставлено: в базе уже есть эти строки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n row(s)</source>
+        <translation>
+            <numerusform>Вставка %n строки</numerusform>
+            <numerusform>Вставка %n строк</numerusform>
+            <numerusform>Вставка %n строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n row(s): %1 changed, %2 added</source>
+        <translation>
+            <numerusform>Вставлена %n строка: изменено %1, добавлено %2</numerusform>
+            <numerusform>Вставлены %n строки: изменено %1, добавлено %2</numerusform>
+            <numerusform>Вставлено %n строк: изменено %1, добавлено %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
