@@ -22,6 +22,13 @@ std::string Shown(const TSheet& Sheet) {
   return Text;
 }
 
+std::string Repeated(const std::string& Text, int Times) {
+  std::string All;
+  All.reserve(Text.size() * Times);
+  for (int Count = 0; Count < Times; ++Count) All += Text;
+  return All;
+}
+
 TSheetRead ReadZip(const std::string& Zip) { return ReadFirstSheet(QByteArrayView(Zip)); }
 
 TEST(XlsxWriterTest, WritesNamesAsTextAndNumbersAsNumbersUnderTheHeader) {
@@ -99,6 +106,12 @@ TEST(XlsxReaderTest, RefusesWhatIsNoWorkbookAndAnArchiveThatUnpacksBeyondTheLimi
        "S!C1: the cell names shared string 5, which the workbook lacks"},
       {"broken XML", ZipOf(WorkbookParts("S", "worksheets/s.xml", "<worksheet><sheetData>")),
        "xl/worksheets/s.xml: malformed XML at line 1: Premature end of document."},
+      // 14 MiB unpacked from 19 KiB packed, which once took seconds and hundreds of MB.
+      {"elements nested 2 million deep",
+       ZipOf(WorkbookParts("S", "worksheets/s.xml",
+                           "<worksheet><sheetData>" + Repeated("<a>", 2'000'000) +
+                               Repeated("</a>", 2'000'000) + "</sheetData></worksheet>")),
+       "xl/worksheets/s.xml: malformed XML at line 1: elements nested more than 64 deep"},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);

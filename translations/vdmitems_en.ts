@@ -4,7 +4,6 @@
 <context>
     <name>FileProblems</name>
     <message numerus="yes">
-        <location filename="../item_text/file_problems.cpp" line="+93"/>
         <source>%1 bytes are not a whole number of 44-byte records: the trailing %n bytes are ignored</source>
         <translation>
             <numerusform>%1 bytes are not a whole number of 44-byte records: the trailing %n byte is ignored</numerusform>
@@ -15,7 +14,6 @@
 <context>
     <name>ImportCommand</name>
     <message numerus="yes">
-        <location filename="../tool/import_command.cpp" line="+47"/>
         <source>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</source>
         <translation>
             <numerusform>%1 not saved: it would lose %2 of its %n items, which the input lacks (%3)</numerusform>
@@ -23,7 +21,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
         <source>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n items would be hidden (%3)</source>
         <translation>
             <numerusform>%1: slot %2 would be empty, and the window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
@@ -31,7 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+39"/>
         <source>%1 not saved: the input has %n errors</source>
         <translation>
             <numerusform>%1 not saved: the input has %n error</numerusform>
@@ -42,7 +38,6 @@
 <context>
     <name>ImportResult</name>
     <message numerus="yes">
-        <location filename="../item_formats/import_result.cpp" line="+44"/>
         <source>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</source>
         <translation>
             <numerusform>%1: warning: slot %2 and %n more lie behind the empty slot %3: saved, but the window neither lists nor reaches them</numerusform>
@@ -53,7 +48,6 @@
 <context>
     <name>Problems</name>
     <message numerus="yes">
-        <location filename="../item_formats/problems.cpp" line="+19"/>
         <source>... and %n more problems</source>
         <translation>
             <numerusform>... and %n more problem</numerusform>
@@ -64,7 +58,6 @@
 <context>
     <name>TBulkChangeDialog</name>
     <message numerus="yes">
-        <location filename="../table/bulk_change_dialog.cpp" line="+136"/>
         <source>%n item(s) selected</source>
         <translation>
             <numerusform>%n item selected</numerusform>
@@ -72,7 +65,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>%n item(s) selected; %1</source>
         <translation>
             <numerusform>%n item selected; %1</numerusform>
@@ -80,7 +72,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n item(s) selected: changed %1, limited %2</source>
         <translation>
             <numerusform>%n item selected: changed %1, limited %2</numerusform>
@@ -91,7 +82,6 @@
 <context>
     <name>TFileTools</name>
     <message numerus="yes">
-        <location filename="../table/file_tools.cpp" line="+218"/>
         <source>Exported %n item(s) to %1</source>
         <translation>
             <numerusform>Exported %n item to %1</numerusform>
@@ -99,7 +89,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
         <source>Check of %1 as the table holds it: %n problem(s); a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</source>
         <translation>
             <numerusform>Check of %1 as the table holds it: %n problem; a double-click goes to the slot, F7 and Shift+F7 to the next and previous one</numerusform>
@@ -107,7 +96,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
         <source>From the table to %1, as diff tells it: %n slot(s) differ; a double-click goes to the slot</source>
         <translation>
             <numerusform>From the table to %1, as diff tells it: %n slot differs; a double-click goes to the slot</numerusform>
@@ -118,7 +106,6 @@
 <context>
     <name>TImportPanel</name>
     <message numerus="yes">
-        <location filename="../table/import_panel.cpp" line="+31"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 and %n more</numerusform>
@@ -126,7 +113,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>slot(s) %1</source>
         <translation>
             <numerusform>slot %1</numerusform>
@@ -134,7 +120,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+122"/>
         <source>%1 cannot be imported: it has %n error(s), listed as the tool lists them; a double-click goes to the row&apos;s cell</source>
         <translation>
             <numerusform>%1 cannot be imported: it has %n error, listed as the tool lists it; a double-click goes to the row&apos;s cell</numerusform>
@@ -142,7 +127,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+30"/>
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>
         <translation>
             <numerusform>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</numerusform>
@@ -153,7 +137,6 @@
 <context>
     <name>TMergeDialog</name>
     <message numerus="yes">
-        <location filename="../table/merge_dialog.cpp" line="+47"/>
         <source>%n slot(s) changed only in the file are taken from it;</source>
         <translation>
             <numerusform>%n slot changed only in the file is taken from it;</numerusform>
@@ -161,7 +144,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n slot(s) changed only here are kept.</source>
         <translation>
             <numerusform>%n slot changed only here is kept.</numerusform>
@@ -169,7 +151,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>%n slot(s) were changed on both sides differently: choose which to keep in each.</source>
         <translation>
             <numerusform>%n slot was changed on both sides differently: choose which to keep.</numerusform>
@@ -177,7 +158,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+72"/>
         <source>Chosen: %1 of %n</source>
         <translation>
             <numerusform>Chosen: %1 of %n</numerusform>
@@ -188,7 +168,6 @@
 <context>
     <name>TTablePaste</name>
     <message numerus="yes">
-        <location filename="../table/table_paste.cpp" line="+152"/>
         <source>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%3)</source>
         <translation>
             <numerusform>%1: slot %2 would be empty, and the Items Base window lists no item behind an empty slot: %n item would be hidden (%3)</numerusform>
@@ -199,7 +178,6 @@
 <context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <location filename="../table/table_window.cpp" line="+427"/>
         <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
         <translation>
             <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
@@ -207,7 +185,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
         <source>Clone %n item(s)</source>
         <translation>
             <numerusform>Clone %n item</numerusform>
@@ -215,7 +192,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
         <source>Cloned into slot(s) %1</source>
         <translation>
             <numerusform>Cloned into slot %1</numerusform>
@@ -223,8 +199,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location filename="../table/table_window_many_rows.cpp" line="+251"/>
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -232,7 +206,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
         <source>Delete %n item(s)</source>
         <translation>
             <numerusform>Delete %n item</numerusform>
@@ -240,7 +213,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
         <source>Deleted %n item(s)</source>
         <translation>
             <numerusform>Deleted %n item</numerusform>
@@ -248,7 +220,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Undone: %1; %n row back but hidden by the filters</numerusform>
@@ -256,7 +227,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
             <numerusform>Redone: %1; %n row back but hidden by the filters</numerusform>
@@ -264,7 +234,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../table/table_window_many_rows.cpp" line="-176"/>
         <source>Change %1 of %n item(s)</source>
         <translation>
             <numerusform>Change %1 of %n item</numerusform>
@@ -272,7 +241,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+35"/>
         <source>Copied %n row(s) with their header</source>
         <translation>
             <numerusform>Copied %n row with its header</numerusform>
@@ -280,7 +248,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>Copied %n cell(s)</source>
         <translation>
             <numerusform>Copied %n cell</numerusform>
@@ -288,7 +255,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
         <source>Nothing pasted: %n value(s) cannot be taken; the table is as it was</source>
         <translation>
             <numerusform>Nothing pasted: %n value cannot be taken; the table is as it was</numerusform>
@@ -296,7 +262,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+112"/>
         <source>Paste %n value(s)</source>
         <translation>
             <numerusform>Paste %n value</numerusform>
@@ -304,7 +269,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>Pasted %n value(s) into %1 row(s)</source>
         <translation>
             <numerusform>Pasted %n value into %1 row(s)</numerusform>
@@ -312,7 +276,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
         <source>Paste %n row(s)</source>
         <translation>
             <numerusform>Paste %n row</numerusform>
@@ -320,7 +283,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
         <source>Pasted %n row(s): %1 changed, %2 added</source>
         <translation>
             <numerusform>Pasted %n row: %1 changed, %2 added</numerusform>

@@ -2124,6 +2124,10 @@ diff нашел различия или merge — конфликт; 2 — оши
         <source>%1!%2: the cell names shared string %3, which the workbook lacks</source>
         <translation>%1!%2: ячейка ссылается на общую строку %3, которой в книге нет</translation>
     </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>элементы вложены более чем на %1 уровня</translation>
+    </message>
 </context>
 <context>
     <name>XlsxWriter</name>

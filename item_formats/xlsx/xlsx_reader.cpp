@@ -118,8 +118,35 @@ QString PartName(const QString& Target) {
   return Name;
 }
 
+// A part's reader that refuses elements nested deeper than any workbook nests them: the
+// stream reader keeps every open element, so a sheet of a few KiB packed that nests millions
+// deep would otherwise take seconds and hundreds of MB before it is found to hold nothing.
+class TXmlReader : public QXmlStreamReader {
+ public:
+  static constexpr int DepthLimit = 64;
+  explicit TXmlReader(const QByteArray& Bytes) : QXmlStreamReader(Bytes) {}
+
+  TokenType readNext() {
+    const TokenType Token = QXmlStreamReader::readNext();
+    if (Token == StartElement && ++Depth_ > DepthLimit)
+      raiseError(TXlsxReaderTexts::tr("elements nested more than %1 deep").arg(DepthLimit));
+    else if (Token == EndElement)
+      --Depth_;
+    return Token;
+  }
+  // The text of a leaf element, which ends it.
+  QString readElementText() {
+    QString Text = QXmlStreamReader::readElementText();
+    --Depth_;
+    return Text;
+  }
+
+ private:
+  int Depth_ = 0;
+};
+
 // The text of the element the reader stands on, with its runs joined; phonetic hints left out.
-QString ElementText(QXmlStreamReader& Xml) {
+QString ElementText(TXmlReader& Xml) {
   QString Text;
   int Skipped = 0;
   const QStringView End = Xml.name();
@@ -181,7 +208,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
   if (!BookXml) return Read;
   QString SheetName, SheetId;
   {
-    QXmlStreamReader Xml(*BookXml);
+    TXmlReader Xml(*BookXml);
     while (!Xml.atEnd() && SheetId.isEmpty()) {
       if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"sheet") {
         SheetName = Xml.attributes().value(QLatin1StringView("name")).toString();
@@ -204,7 +231,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
   if (!RelsXml) return Read;
   QString SheetPart, StringsPart;
   {
-    QXmlStreamReader Xml(*RelsXml);
+    TXmlReader Xml(*RelsXml);
     while (!Xml.atEnd()) {
       if (Xml.readNext() != QXmlStreamReader::StartElement || Xml.name() != u"Relationship")
         continue;
@@ -229,7 +256,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
   if (!StringsPart.isEmpty()) {
     const auto StringsXml = Part(StringsPart);
     if (!StringsXml) return Read;
-    QXmlStreamReader Xml(*StringsXml);
+    TXmlReader Xml(*StringsXml);
     while (!Xml.atEnd())
       if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"si")
         Strings << ElementText(Xml);
@@ -243,7 +270,7 @@ TSheetRead ReadFirstSheet(QByteArrayView Workbook) {
   if (!SheetXml) return Read;
   TSheet Sheet;
   Sheet.Name = SheetName;
-  QXmlStreamReader Xml(*SheetXml);
+  TXmlReader Xml(*SheetXml);
   TSheetRow Row;
   Row.Number = 0;
   int NextColumn = 0;
