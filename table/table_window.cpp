@@ -424,9 +424,11 @@ void TTableWindow::CloneItems() {
   if (!Edit) {
     const std::size_t Free = EmptySlotCount(Table_);
     Say(Free == 0 ? tr("The base is full: all 1001 slots are used")
-                  : tr("Nothing cloned: %n item(s) selected, but only %1 slot(s) free", nullptr,
-                       int(Slots.size()))
-                        .arg(Free));
+                  // Fewer free than selected, so at least two are selected: the count
+                  // that needs its plural forms is the free one.
+                  : tr("Nothing cloned: %1 items selected, but only %n slot(s) free", nullptr,
+                       int(Free))
+                        .arg(Slots.size()));
     return;
   }
   HiddenNewRows_ = 0;

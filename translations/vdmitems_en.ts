@@ -178,10 +178,10 @@
 <context>
     <name>TTableWindow</name>
     <message numerus="yes">
-        <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
+        <source>Nothing cloned: %1 items selected, but only %n slot(s) free</source>
         <translation>
-            <numerusform>Nothing cloned: %n item selected, but only %1 slot(s) free</numerusform>
-            <numerusform>Nothing cloned: %n items selected, but only %1 slot(s) free</numerusform>
+            <numerusform>Nothing cloned: %1 items selected, but only %n slot free</numerusform>
+            <numerusform>Nothing cloned: %1 items selected, but only %n slots free</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1789,11 +1789,11 @@ diff нашел различия или merge — конфликт; 2 — оши
         <translation>Выберите предметы для клонирования</translation>
     </message>
     <message numerus="yes">
-        <source>Nothing cloned: %n item(s) selected, but only %1 slot(s) free</source>
+        <source>Nothing cloned: %1 items selected, but only %n slot(s) free</source>
         <translation>
-            <numerusform>Ничего не клонировано: выбран %n предмет, а свободно ячеек: %1</numerusform>
-            <numerusform>Ничего не клонировано: выбрано %n предмета, а свободно ячеек: %1</numerusform>
-            <numerusform>Ничего не клонировано: выбрано %n предметов, а свободно ячеек: %1</numerusform>
+            <numerusform>Ничего не клонировано: выбрано предметов: %1, а свободна только %n ячейка</numerusform>
+            <numerusform>Ничего не клонировано: выбрано предметов: %1, а свободны только %n ячейки</numerusform>
+            <numerusform>Ничего не клонировано: выбрано предметов: %1, а свободно только %n ячеек</numerusform>
         </translation>
     </message>
     <message numerus="yes">

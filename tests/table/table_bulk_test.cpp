@@ -151,7 +151,7 @@ class TableBulkTest : public QObject {
     QCOMPARE(Window.Session().Table()[0].Gap2, First.Gap2);
     QCOMPARE(Window.Session().Table()[1].ItemClass, 3);
     QCOMPARE(Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text().remove(u'&'),
-             QStringLiteral("Undo Change Class of 2 item(s)"));
+             QStringLiteral("Undo Change Class of 2 items"));
   }
 
   // Cancel, or a value that is not one, changes nothing.

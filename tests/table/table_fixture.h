@@ -20,6 +20,8 @@
 
 #include "item_base/item_table.h"
 #include "item_text/code_page.h"
+#include "item_text/translations.h"
+#include "item_text/user_language.h"
 #include "table/filter_bar.h"
 #include "table/item_delegate.h"
 #include "table/item_proxy_model.h"
@@ -34,6 +36,14 @@
 namespace table_test {
 
 using namespace test_support;
+
+// Whether the test runs in Russian, as its environment chooses (the program's own rule).
+inline bool InRussian() { return ProcessUserLanguage() == UserLanguage::Russian; }
+
+// A text the window shows, as the test expects it in the language it runs in.
+inline QString Say(const char* English, const char* Russian) {
+  return QString::fromUtf8(InRussian() ? Russian : English);
+}
 
 // An item with a name written in UTF-8 here and stored in Windows-1251.
 inline TItem Item(const char* Name, std::uint8_t Class = 0, std::uint8_t Grade = 0,
@@ -222,6 +232,8 @@ inline void PrepareEnvironment() {
     table_test::PrepareEnvironment();       \
     QApplication Application(argc, argv);   \
     PrepareTableApplication();              \
+    const InstalledTranslations Translations( \
+        ProcessUserLanguage(), QStringLiteral("vdmitems")); \
     TestClass Test;                         \
     return QTest::qExec(&Test, argc, argv); \
   }

@@ -360,7 +360,7 @@ class TableIoTest : public QObject {
     const QByteArray Written = TextOf(ReadBytes("items.out"));
     QVERIFY2(Downs == 3 || Downs == 4 ? Written.startsWith(Start) : Written == Start,
              Written.toHex(' ').constData());
-    QCOMPARE(StatusText(Window), QStringLiteral("Exported 2 item(s) to items.out"));
+    QCOMPARE(StatusText(Window), QStringLiteral("Exported 2 items to items.out"));
   }
 
   // A write that fails leaves the file there as it was, and no part of the new one.

@@ -228,7 +228,7 @@ class TablePasteTest : public QObject {
     ClickCell(Window, 2, NameColumn);
     PasteText(Window, Text);
     QCOMPARE(ListedRefusals(Window), QStringList());
-    QCOMPARE(StatusText(Window), QStringLiteral("Pasted 2 row(s): 1 changed, 1 added"));
+    QCOMPARE(StatusText(Window), QStringLiteral("Pasted 2 rows: 1 changed, 1 added"));
     const TItemTable& Table = Window.Session().Table();
     QVERIFY(SameRecord(Table[0], Items[0]));
     QVERIFY(SameRecord(Table[2], Items[2]));

@@ -175,7 +175,7 @@ class TableRowsTest : public QObject {
     QCOMPARE(RecordOf(Window.Session().Table()[2]), RecordOf(Letters("A")[0]));
     QCOMPARE(RecordOf(Window.Session().Table()[5]), RecordOf(Letters("E")[0]));
     QVERIFY2(StatusText(Window).contains(QStringLiteral("2, 5")), qPrintable(StatusText(Window)));
-    QCOMPARE(EditMenuEntry(Window, "UndoAction"), QStringLiteral("Undo Clone 2 item(s)"));
+    QCOMPARE(EditMenuEntry(Window, "UndoAction"), QStringLiteral("Undo Clone 2 items"));
     QList<int> Selected;
     for (const QModelIndex& Row : Window.View()->selectionModel()->selectedRows())
       Selected << Row.data().toInt();
@@ -195,7 +195,7 @@ class TableRowsTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Items);
     SelectSlots(Window, {0, 1});
     Press(Qt::Key_D, Qt::ControlModifier);
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("only 1 slot(s) free")),
+    QVERIFY2(StatusText(Window).contains(QStringLiteral("only 1 slot free")),
              qPrintable(StatusText(Window)));
     QCOMPARE(Window.View()->model()->rowCount(), 1000);
     QVERIFY(!Window.isWindowModified());
@@ -211,7 +211,7 @@ class TableRowsTest : public QObject {
     QTest::newRow("one") << "ABCDE" << QList<int>{1} << QStringList{"A", "E", "C", "D"}
                          << "moved: slot 4 to 1";
     QTest::newRow("the last") << "ABCDE" << QList<int>{4} << QStringList{"A", "B", "C", "D"}
-                              << "Deleted 1 item(s)";
+                              << "Deleted 1 item";
     QTest::newRow("the first two") << "ABCDE" << QList<int>{0, 1} << QStringList{"D", "E", "C"}
                                    << "moved: slot 3 to 0, slot 4 to 1";
     QTest::newRow("behind a gap and listed")
@@ -254,7 +254,7 @@ class TableRowsTest : public QObject {
     Press(Qt::Key_Z, Qt::ControlModifier);  // D comes back to slot 3, E to slot 4: hidden
     QCOMPARE(Names(Window), QStringList({"A", "B", "C", "D", "E"}));
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("1 row(s) back but hidden by the filters")),
+    QVERIFY2(StatusText(Window).contains(QStringLiteral("1 row back but hidden by the filters")),
              qPrintable(StatusText(Window)));
   }
 
