@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -266,6 +268,9 @@ void TTableWindow::Load() {
   Stack_.clear();
   Proxy_->Refresh();
   GoToRow(0, NameColumn);
+  // Rows start at their slot: going to the name cell before the window has its size would
+  // otherwise leave the slot column scrolled out of sight.
+  View_->horizontalScrollBar()->setValue(0);
   const QString Name = Shown(Session_.FileName());
   if (Missing)
     Say(tr("%1 does not exist yet: the base is empty, and Save makes the file").arg(Name));
@@ -641,14 +646,20 @@ void TTableWindow::GoToRow(int ShownRow, int Column) {
 
 void TTableWindow::RestoreSettings() {
   QSettings Settings;
-  if (!restoreGeometry(Settings.value(QStringLiteral("window/geometry")).toByteArray()))
-    resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 36);
   const QList<QVariant> Widths = Settings.value(QStringLiteral("window/columnWidths")).toList();
+  int AllColumns = 0;
   for (int Column = 0; Column < ColumnCount; ++Column) {
     const int Width = Column < Widths.size() ? Widths[Column].toInt() : 0;
     View_->setColumnWidth(
         Column, Width > 0 ? Width : fontMetrics().averageCharWidth() * ColumnChars[Column] + 24);
+    AllColumns += View_->columnWidth(Column);
   }
+  // A first start shows every column whole, beside the vertical scroll bar.
+  const int Scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, View_);
+  if (!restoreGeometry(Settings.value(QStringLiteral("window/geometry")).toByteArray()))
+    resize(std::max(fontMetrics().averageCharWidth() * 120,
+                    AllColumns + Scroll + 2 * View_->frameWidth() + 4),
+           fontMetrics().height() * 36);
 }
 
 void TTableWindow::SaveSettings() const {
