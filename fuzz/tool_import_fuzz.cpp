@@ -1,6 +1,7 @@
 // Imports any bytes as CSV and as JSON, the way vdmitems-tool import reads its input. No input
 // may crash or read outside the table. An accepted input, exported again and imported again,
-// must give the same bytes, and its JSON export must bring back every byte of the table.
+// must give the same bytes, and its JSON export must bring back every byte of the table; both
+// JSON readers must read it alike.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       ImportCsv(Input, QStringLiteral("in")),
       [](QByteArrayView Text, const QString& Name) { return ImportCsv(Text, Name); },
       [](const TItemTable& Table) { return ExportCsv(Table); });
-  RoundTrip(ImportJson(Input, QStringLiteral("in")), ImportJson, ExportJson);
+  const TImport Json = ImportJson(Input, QStringLiteral("in"));
+  RoundTrip(Json, ImportJson, ExportJson);
+  // The quick reader takes exactly what the reader that words the problems takes.
+  const TImport Worded = ImportJsonWordingProblems(Input, QStringLiteral("in"));
+  Check(Json.Accepted() == Worded.Accepted(), "the two JSON readers disagree on the input");
+  Check(!Json.Accepted() || (SameTable(Json.Table, Worded.Table) && Json.Warnings == Worded.Warnings),
+        "the two JSON readers read the input differently");
   return 0;
 }

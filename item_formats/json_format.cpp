@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <array>
@@ -166,9 +167,15 @@ std::optional<TItem> RecordFromHex(const TValue& Value) {
 constexpr std::size_t LengthMember = FieldCount, RawMember = FieldCount + 1,
                       ItemMembers = FieldCount + 2;
 
-std::optional<std::size_t> ItemMemberNamed(const std::string& Name) {
+std::optional<std::size_t> ItemMemberNamed(std::string_view Name) {
+  // The names with their lengths, measured once rather than for every member of every item.
+  static const auto Names = [] {
+    std::array<std::string_view, FieldCount> Fields;
+    for (std::size_t At = 0; At < FieldCount; ++At) Fields[At] = ItemFields[At].Name;
+    return Fields;
+  }();
   for (std::size_t At = 0; At < FieldCount; ++At)
-    if (Name == ItemFields[At].Name) return At;
+    if (Name == Names[At]) return At;
   if (Name == "length") return LengthMember;
   if (Name == "raw") return RawMember;
   return std::nullopt;
@@ -178,7 +185,7 @@ std::optional<std::size_t> ItemMemberNamed(const std::string& Name) {
 constexpr std::array<const char*, 3> TopMembers = {"version", "items", "empty"};
 constexpr std::size_t VersionMember = 0, ItemsMember = 1;
 
-std::optional<std::size_t> TopMemberNamed(const std::string& Name) {
+std::optional<std::size_t> TopMemberNamed(std::string_view Name) {
   for (std::size_t At = 0; At < TopMembers.size(); ++At)
     if (Name == TopMembers[At]) return At;
   return std::nullopt;
@@ -204,6 +211,20 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       Refuse(nullptr, [] { return TJsonFormatTexts::tr("not a JSON object"); });
   }
 
+  // The same events from simdjson's reader, which is several times faster on the everyday
+  // input. False when it found the document malformed, or went past a value the events had
+  // refused: a refused value's inside is skipped, not checked, so only Read words such input.
+  bool ReadQuickly() {
+    simdjson::ondemand::parser Parser;
+    const simdjson::padded_string Padded(Input_.data(), std::size_t(Input_.size()));
+    simdjson::ondemand::document Document;
+    if (Parser.iterate(Padded).get(Document) != simdjson::SUCCESS) return false;
+    simdjson::ondemand::value Root;
+    if (Document.get_value().get(Root) != simdjson::SUCCESS || !Walk(Root) || !Started_) return false;
+    // Content after the document's value.
+    return Document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+  }
+
   bool null() override { return Scalar({TValue::Other, {}}); }
   bool boolean(bool) override { return Scalar({TValue::Other, {}}); }
   bool number_integer(number_integer_t Value) override {
@@ -227,7 +248,9 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
 
-  bool key(string_t& Name) override {
+  bool key(string_t& Name) override { return Key(Name); }
+
+  bool Key(std::string_view Name) {
     if (Skipped_ != 0) return true;
     TFrame& Object = Frames_.back();
     Object.Member.reset();
@@ -247,7 +270,7 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     if (Known)
       Object.Seen |= 1u << *Known;
     else
-      Object.Others.push_back(Name);
+      Object.Others.emplace_back(Name);
     if (!Allowed)
       Refuse(Object.Kind == TFrame::Top ? nullptr : &Object,
              [&] { return TJsonFormatTexts::tr("unknown member %1").arg(NameQuoted(Name)); });
@@ -301,7 +324,69 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     }
   };
 
-  static QString NameQuoted(const std::string& Name) { return Quoted(Utf8Text(Name)); }
+  // Hands the value to the events above, and its members or elements when they are read.
+  bool Walk(simdjson::ondemand::value& Value) {
+    simdjson::ondemand::json_type Type;
+    if (Value.type().get(Type) != simdjson::SUCCESS) return false;
+    switch (Type) {
+      case simdjson::ondemand::json_type::object: {
+        if (!start_object(0)) return false;
+        if (Skipped_ != 0) return end_object();
+        simdjson::ondemand::object Object;
+        if (Value.get_object().get(Object) != simdjson::SUCCESS) return false;
+        for (auto Field : Object) {
+          std::string_view Name;
+          simdjson::ondemand::value Member;
+          if (Field.unescaped_key().get(Name) != simdjson::SUCCESS ||
+              Field.value().get(Member) != simdjson::SUCCESS)
+            return false;
+          if (!Key(Name) || !Walk(Member)) return false;
+        }
+        return end_object();
+      }
+      case simdjson::ondemand::json_type::array: {
+        if (!start_array(0)) return false;
+        if (Skipped_ != 0) return end_array();
+        simdjson::ondemand::array Array;
+        if (Value.get_array().get(Array) != simdjson::SUCCESS) return false;
+        for (auto Element : Array) {
+          simdjson::ondemand::value Item;
+          if (Element.get(Item) != simdjson::SUCCESS || !Walk(Item)) return false;
+        }
+        return end_array();
+      }
+      case simdjson::ondemand::json_type::string: {
+        std::string_view Text;
+        if (Value.get_string().get(Text) != simdjson::SUCCESS) return false;
+        if (Skipped_ != 0) return true;
+        // Already checked as UTF-8, so the quick decoding serves nearly every name.
+        const QByteArrayView Bytes(Text.data(), qsizetype(Text.size()));
+        const std::optional<QStringView> Quick = Utf8Text(Bytes, Buffer_);
+        return Scalar({TValue::String, Quick ? Quick->toString() : Utf8Text(Bytes)});
+      }
+      case simdjson::ondemand::json_type::number: {
+        // The number as written, which is the text the events hand on for any number.
+        std::string_view Text = Value.raw_json_token();
+        while (!Text.empty() && std::strchr(" \t\r\n", Text.back())) Text.remove_suffix(1);
+        simdjson::ondemand::number Number;
+        if (Value.get_number().get(Number) != simdjson::SUCCESS) return false;
+        return Scalar({TValue::Number, QString::fromLatin1(Text.data(), qsizetype(Text.size()))});
+      }
+      case simdjson::ondemand::json_type::boolean: {
+        bool Truth = false;
+        return Value.get_bool().get(Truth) == simdjson::SUCCESS && boolean(Truth);
+      }
+      case simdjson::ondemand::json_type::null: {
+        bool Null = false;
+        return Value.is_null().get(Null) == simdjson::SUCCESS && Null && null();
+      }
+    }
+    return false;
+  }
+
+  static QString NameQuoted(std::string_view Name) {
+    return Quoted(Utf8Text(QByteArrayView(Name.data(), qsizetype(Name.size()))));
+  }
 
   // "<input>: <place>: <message>", the place left out at the top level. The message is made
   // only while messages are still kept.
@@ -489,11 +574,22 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
   std::vector<TFrame> Frames_;
   // How deep the parser is inside a value that is only counted through; 0 outside one.
   qsizetype Skipped_ = 0;
+  std::u16string Buffer_;  // the quick decoding's
 };
 
 }  // namespace
 
 TImport ImportJson(QByteArrayView Input, const QString& InputName) {
+  // Input that is taken is read once, quickly; input with any problem again by nlohmann-json,
+  // whose words and places for a malformed document every message keeps.
+  {
+    TImport Quick;
+    if (TJsonReader(Quick, Input, InputName).ReadQuickly() && Quick.Accepted()) return Quick;
+  }
+  return ImportJsonWordingProblems(Input, InputName);
+}
+
+TImport ImportJsonWordingProblems(QByteArrayView Input, const QString& InputName) {
   TImport Import;
   TJsonReader(Import, Input, InputName).Read();
   return Import;

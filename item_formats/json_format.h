@@ -23,3 +23,7 @@ QByteArray ExportJson(const TItemTable& Table);
 
 // InputName names the input in the messages ("<InputName>: items[K]: ...").
 TImport ImportJson(QByteArrayView Input, const QString& InputName);
+
+// The slower reader that ImportJson hands any input with a problem to, alone; for every input
+// it gives what ImportJson gives (the fuzz target compares them).
+TImport ImportJsonWordingProblems(QByteArrayView Input, const QString& InputName);

@@ -8,8 +8,8 @@ set -euo pipefail
 # Mono, the edit boxes' font, and DejaVu Sans, the boxes' and menus' (window_fonts/named_fonts.h).
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease;
 # qt6-translations-l10n: Qt's own Russian (qtbase_ru.qm); po4a: the Russian manual pages.
-run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libxlsxwriter-dev libzip-dev pkg-config
-              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a
+run_packages=(g++ make cmake qt6-base-dev nlohmann-json3-dev libsimdjson-dev libxlsxwriter-dev
+              libzip-dev pkg-config qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a
               fonts-dejavu-extra fonts-dejavu-core)
 # man-db: the test of the translated manual pages.
 test_packages=("${run_packages[@]}" man-db libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

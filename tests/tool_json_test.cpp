@@ -235,6 +235,30 @@ TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
   EXPECT_EQ(ImportJson(WithCry("\"065535\""), "in").Table[0].Cry, 65535u);
 }
 
+TEST(JsonImportTest, ReadsTheSameItemHoweverJsonSpellsIt) {
+  // Sword, "Меч", S-Grade, cry 1500, price 2215248, not for sale, in slot 3.
+  const std::string Bytes = BytesOf(TableOf({{3, RecordOf(13, "\xcc\xe5\xf7", 5, 1500, 2215248, 1)}}));
+  const char* const Inputs[] = {
+      R"({"items": [{"slot": 3, "class": "Sword", "name": "Меч", "grade": "S-Grade", "cry": 1500,
+                     "price": 2215248, "trade": "Не продается"}]})",
+      // Escapes, members in another order, numbers as digit strings, every kind of blank.
+      "\r\n\t{ \"version\" : 1 , \"empty\" : [ ] ,\"items\":[{\"trade\":\"\\u041d\\u0435 "
+      "\\u043f\\u0440\\u043e\\u0434\\u0430\\u0435\\u0442\\u0441\\u044f\",\"price\" :\"2215248\"\t,"
+      "\"cry\"\n:\n1500\r\n,\"grade\":5,\"name\":\"\\u041c\\u0435\\u0447\",\"class\":13,"
+      "\"slot\":3 } ] }\n\n",
+  };
+  for (const char* Input : Inputs) {
+    SCOPED_TRACE(Input);
+    const TImport Import = ImportJson(Input, "in");
+    ASSERT_TRUE(Import.Accepted()) << Errors(Import);
+    EXPECT_EQ(BytesOf(Import.Table), Bytes);
+  }
+  // What follows the document's object is refused, with the place that the slower reader
+  // words: only a document taken whole is read quickly.
+  EXPECT_EQ(Errors(ImportJson(std::string(Inputs[0]) + " {}", "in")),
+            "in:2:78: syntax error while parsing value - unexpected '{'; expected end of input\n");
+}
+
 TEST(JsonImportTest, WarnsOfItemsTheWindowWillNotList) {
   const TImport Import = ImportJson(
       R"({"items": [{"slot": 0, "class": 0, "name": "A", "grade": 0, "cry": 0, "price": 0, "trade": 0},
