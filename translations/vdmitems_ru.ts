@@ -1778,7 +1778,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
     <message>
         <source>The base is full: all 1001 slots are used</source>
-        <translation>База заполнена: заняты все 1001 ячейки</translation>
+        <translation>База заполнена: занята каждая из 1001 ячейки</translation>
     </message>
     <message>
         <source>A new item in slot %1: type its name; without one nothing is added</source>
@@ -1863,7 +1863,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     <message numerus="yes">
         <source>Undone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
-            <numerusform>Отменено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
+            <numerusform>Отменено: %1; вернулась %n строка, но скрыта фильтрами</numerusform>
             <numerusform>Отменено: %1; вернулись %n строки, но они скрыты фильтрами</numerusform>
             <numerusform>Отменено: %1; вернулись %n строк, но они скрыты фильтрами</numerusform>
         </translation>
@@ -1875,7 +1875,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     <message numerus="yes">
         <source>Redone: %1; %n row(s) back but hidden by the filters</source>
         <translation>
-            <numerusform>Повторено: %1; вернулась %n строка, но она скрыта фильтрами</numerusform>
+            <numerusform>Повторено: %1; вернулась %n строка, но скрыта фильтрами</numerusform>
             <numerusform>Повторено: %1; вернулись %n строки, но они скрыты фильтрами</numerusform>
             <numerusform>Повторено: %1; вернулись %n строк, но они скрыты фильтрами</numerusform>
         </translation>
@@ -1906,7 +1906,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
     <message>
         <source>%1 of %2 slots used · shown %3 of %4 · %5 changed</source>
-        <translation>занято %1 из %2 ячеек · показано %3 из %4 · изменено %5</translation>
+        <translation>Занято ячеек: %1 из %2 · показано %3 из %4 · изменено %5</translation>
     </message>
     <message>
         <source> · %1 not listed by the Items Base window</source>

@@ -55,43 +55,40 @@ class TableEditTest : public QObject {
     QTest::addColumn<QVariant>("Taken");  // by Enter; invalid: refused, the editor stays
     const QString Thirty(30, u'я');
     QTest::newRow("name of 31") << int(NameColumn) << Thirty + u'я' << Thirty
-                                << "at most 30 characters" << QVariant(Thirty);
-    QTest::newRow("name with omega") << int(NameColumn) << "aΩb"
-                                     << "ab"
-                                     << "cannot be stored" << QVariant("ab");
-    QTest::newRow("name with an ideograph") << int(NameColumn) << "a日"
-                                            << "a"
-                                            << "Windows-1251" << QVariant("a");
-    QTest::newRow("name with a control") << int(NameColumn) << "a\x01z"
-                                         << "az"
-                                         << "control character U+0001" << QVariant("az");
+                                << Say("at most 30 characters", "не больше 30 символов")
+                                << QVariant(Thirty);
+    QTest::newRow("name with omega")
+        << int(NameColumn) << "aΩb"
+        << "ab" << Say("cannot be stored", "нельзя записать") << QVariant("ab");
+    QTest::newRow("name with an ideograph")
+        << int(NameColumn) << "a日"
+        << "a" << Say("of the Windows-1251 code page", "кодовой страницы Windows-1251")
+        << QVariant("a");
+    QTest::newRow("name with a control")
+        << int(NameColumn) << "a\x01z"
+        << "az" << Say("control character U+0001", "управляющего символа U+0001") << QVariant("az");
     QTest::newRow("name, euro sign taken") << int(NameColumn) << "€5"
                                            << "€5"
                                            << "" << QVariant("€5");
     QTest::newRow("empty name") << int(NameColumn) << ""
-                                << ""
-                                << "cannot be empty" << QVariant();
+                                << "" << Say("cannot be empty", "не может быть пустым")
+                                << QVariant();
     QTest::newRow("Cry 65536") << int(CryColumn) << "65536"
-                               << "65536"
-                               << "from 0 to 65535" << QVariant();
+                               << "65536" << Say("from 0 to 65535", "от 0 до 65535") << QVariant();
     QTest::newRow("Cry -1") << int(CryColumn) << "-1"
-                            << "1"
-                            << "digits only" << QVariant(1u);
+                            << "1" << Say("digits only", "только цифры") << QVariant(1u);
     QTest::newRow("Cry 1e3") << int(CryColumn) << "1e3"
-                             << "13"
-                             << "digits only" << QVariant(13u);
+                             << "13" << Say("digits only", "только цифры") << QVariant(13u);
     QTest::newRow("empty Cry") << int(CryColumn) << ""
-                               << ""
-                               << "from 0 to 65535" << QVariant();
-    QTest::newRow("price 4294967296") << int(PriceColumn) << "4294967296"
-                                      << "4294967296"
-                                      << "from 0 to 4294967295" << QVariant();
+                               << "" << Say("from 0 to 65535", "от 0 до 65535") << QVariant();
+    QTest::newRow("price 4294967296")
+        << int(PriceColumn) << "4294967296"
+        << "4294967296" << Say("from 0 to 4294967295", "от 0 до 4294967295") << QVariant();
     QTest::newRow("price 4294967295") << int(PriceColumn) << "4294967295"
                                       << "4294967295"
                                       << "" << QVariant(4294967295u);
     QTest::newRow("price -1") << int(PriceColumn) << "-1"
-                              << "1"
-                              << "digits only" << QVariant(1u);
+                              << "1" << Say("digits only", "только цифры") << QVariant(1u);
   }
   void refusals() {
     QFETCH(int, Column);
@@ -131,7 +128,7 @@ class TableEditTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), Editor);
     QCOMPARE(OpenEditor(Window), Editor);
     QCOMPARE(Editor->text(), QStringLiteral("70000"));
-    QVERIFY(StatusText(Window).contains(QStringLiteral("from 0 to 65535")));
+    QVERIFY(StatusText(Window).contains(Say("from 0 to 65535", "от 0 до 65535")));
     QCOMPARE(Window.View()->currentIndex(), CellOf(Window, 1, CryColumn));
     // Nor does a save or a sort take it.
     Press(Qt::Key_S, Qt::ControlModifier);
@@ -167,7 +164,7 @@ class TableEditTest : public QObject {
     auto* Editor = qobject_cast<QLineEdit*>(OpenEditor(Window));
     QVERIFY(Editor);
     QCOMPARE(Editor->text(), QStringLiteral("Лук"));
-    QCOMPARE(Editor->accessibleName(), QStringLiteral("Name"));
+    QCOMPARE(Editor->accessibleName(), Say("Name", "Название"));
     QTest::keyClick(Editor, Qt::Key_Escape);
     QVERIFY(!OpenEditor(Window));
     // Typing replaces the cell's text; Tab takes it and goes on to the next cell's editor.
@@ -268,7 +265,7 @@ class TableEditTest : public QObject {
       const bool Said = Cell.data(Qt::AccessibleDescriptionRole)
                             .toString()
                             .split(QStringLiteral(", "))
-                            .contains(QStringLiteral("changed"));
+                            .contains(Say("changed", "изменён"));
       const bool Bold = Cell.data(Qt::FontRole).value<QFont>().bold();
       const bool Mark = !CellOf(Window, Slot, SlotColumn).data(Qt::DecorationRole).isNull();
       if (Said != Bold || Said != Mark) return -1;
@@ -279,12 +276,13 @@ class TableEditTest : public QObject {
     QCOMPARE(Marked(1), 1);
     QCOMPARE(Marked(0), 0);
     QVERIFY(Window.isWindowModified());
-    QVERIFY(Window.windowTitle().contains(QStringLiteral("data/vdmitems.dat[*] — ")));
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("1 changed")));
+    QVERIFY(Window.windowTitle().endsWith(Say("data/vdmitems.dat[*] — Items Base Table",
+                                              "data/vdmitems.dat[*] — Таблица базы предметов")));
+    QVERIFY(Window.Counts()->text().endsWith(Say(" · 1 changed", " · изменено 1")));
     QTest::keyClick(EditCell(Window, 1, PriceColumn, QStringLiteral("400")), Qt::Key_Return);
     QCOMPARE(Marked(1), 0);
     QVERIFY(!Window.isWindowModified());
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("0 changed")));
+    QVERIFY(Window.Counts()->text().endsWith(Say(" · 0 changed", " · изменено 0")));
   }
 
   // F6 and Shift+F6 go round the changed rows in the view's order.
@@ -316,13 +314,17 @@ class TableEditTest : public QObject {
     const QModelIndex Behind = CellOf(Window, 2, NameColumn);
     QVERIFY(Behind.data(Qt::AccessibleDescriptionRole)
                 .toString()
-                .contains(QStringLiteral("not listed")));
+                .contains(Say("not listed by the Items Base window",
+                              "не показан в окне «База предметов»")));
     QVERIFY(Behind.data(Qt::ToolTipRole)
                 .toString()
-                .contains(QStringLiteral("not listed"), Qt::CaseInsensitive));
+                .contains(Say("not listed by the Items Base window",
+                              "не показан в окне «База предметов»"),
+                          Qt::CaseInsensitive));
     QVERIFY(!CellOf(Window, 2, SlotColumn).data(Qt::DecorationRole).isNull());
     QVERIFY(CellOf(Window, 0, NameColumn).data(Qt::AccessibleDescriptionRole).isNull());
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("1 not listed")));
+    QVERIFY(Window.Counts()->text().endsWith(Say(" · 1 not listed by the Items Base window",
+                                                 " · не показаны в окне «База предметов»: 1")));
   }
 };
 

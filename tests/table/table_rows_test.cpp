@@ -99,7 +99,8 @@ class TableRowsTest : public QObject {
                                     .Gap2 = {4, 5, 6}});
     QCOMPARE(RecordOf(Window.Session().Table()[2]), Added);
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
-    QCOMPARE(EditMenuEntry(Window, "UndoAction"), QStringLiteral("Undo Add item"));
+    QCOMPARE(EditMenuEntry(Window, "UndoAction"),
+             Say("Undo Add item", "Отменить: Добавление предмета"));
     QVERIFY(Window.isWindowModified());
 
     Press(Qt::Key_Z, Qt::ControlModifier);
@@ -157,9 +158,9 @@ class TableRowsTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Full);
     Press(Qt::Key_Insert);
     QVERIFY(!OpenEditor(Window));
-    QVERIFY(StatusText(Window).contains(QStringLiteral("full")));
+    QVERIFY(StatusText(Window).contains(Say("The base is full", "База заполнена")));
     Press(Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(StatusText(Window).contains(QStringLiteral("full")));
+    QVERIFY(StatusText(Window).contains(Say("The base is full", "База заполнена")));
     QCOMPARE(Window.View()->model()->rowCount(), 1001);
     QVERIFY(!Window.isWindowModified());
   }
@@ -174,8 +175,11 @@ class TableRowsTest : public QObject {
     QCOMPARE(Names(Window), QStringList({"A", "B", "A", "D", "E", "E"}));
     QCOMPARE(RecordOf(Window.Session().Table()[2]), RecordOf(Letters("A")[0]));
     QCOMPARE(RecordOf(Window.Session().Table()[5]), RecordOf(Letters("E")[0]));
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("2, 5")), qPrintable(StatusText(Window)));
-    QCOMPARE(EditMenuEntry(Window, "UndoAction"), QStringLiteral("Undo Clone 2 items"));
+    QVERIFY2(
+        StatusText(Window).contains(Say("Cloned into slots 2, 5", "Клонированы в ячейки 2, 5")),
+        qPrintable(StatusText(Window)));
+    QCOMPARE(EditMenuEntry(Window, "UndoAction"),
+             Say("Undo Clone 2 items", "Отменить: Клонирование 2 предметов"));
     QList<int> Selected;
     for (const QModelIndex& Row : Window.View()->selectionModel()->selectedRows())
       Selected << Row.data().toInt();
@@ -195,7 +199,7 @@ class TableRowsTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Items);
     SelectSlots(Window, {0, 1});
     Press(Qt::Key_D, Qt::ControlModifier);
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("only 1 slot free")),
+    QVERIFY2(StatusText(Window).contains(Say("but only 1 slot free", "а свободна только 1 ячейка")),
              qPrintable(StatusText(Window)));
     QCOMPARE(Window.View()->model()->rowCount(), 1000);
     QVERIFY(!Window.isWindowModified());
@@ -209,13 +213,18 @@ class TableRowsTest : public QObject {
     QTest::addColumn<QStringList>("After");
     QTest::addColumn<QString>("Said");
     QTest::newRow("one") << "ABCDE" << QList<int>{1} << QStringList{"A", "E", "C", "D"}
-                         << "moved: slot 4 to 1";
+                         << Say("Deleted 1 item; moved: slot 4 to 1",
+                                "Удалён 1 предмет; перемещены: из ячейки 4 в 1");
     QTest::newRow("the last") << "ABCDE" << QList<int>{4} << QStringList{"A", "B", "C", "D"}
-                              << "Deleted 1 item";
-    QTest::newRow("the first two") << "ABCDE" << QList<int>{0, 1} << QStringList{"D", "E", "C"}
-                                   << "moved: slot 3 to 0, slot 4 to 1";
+                              << Say("Deleted 1 item", "Удалён 1 предмет");
+    QTest::newRow("the first two")
+        << "ABCDE" << QList<int>{0, 1} << QStringList{"D", "E", "C"}
+        << Say("Deleted 2 items; moved: slot 3 to 0, slot 4 to 1",
+               "Удалено 2 предмета; перемещены: из ячейки 3 в 0, из ячейки 4 в 1");
     QTest::newRow("behind a gap and listed")
-        << "AB_D" << QList<int>{3, 0} << QStringList{"B"} << "moved: slot 1 to 0";
+        << "AB_D" << QList<int>{3, 0} << QStringList{"B"}
+        << Say("Deleted 2 items; moved: slot 1 to 0",
+               "Удалено 2 предмета; перемещены: из ячейки 1 в 0");
   }
   void deleteKey() {
     QFETCH(QString, Base);
@@ -254,7 +263,8 @@ class TableRowsTest : public QObject {
     Press(Qt::Key_Z, Qt::ControlModifier);  // D comes back to slot 3, E to slot 4: hidden
     QCOMPARE(Names(Window), QStringList({"A", "B", "C", "D", "E"}));
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3}));
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("1 row back but hidden by the filters")),
+    QVERIFY2(StatusText(Window).contains(Say("; 1 row back but hidden by the filters",
+                                             "; вернулась 1 строка, но скрыта фильтрами")),
              qPrintable(StatusText(Window)));
   }
 
@@ -280,15 +290,20 @@ class TableRowsTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Letters("A_C__FG"));
     const TBytes Before = TableBytes(Window);
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Close Gaps"));
+    ChooseInMenu(Window, Say("Edit", "Правка"), Say("Close Gaps", "Убрать пропуски"));
     QCOMPARE(Names(Window), QStringList({"A", "C", "F", "G"}));
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("slot 2 to 1, slot 5 to 2, slot 6 to 3")),
-             qPrintable(StatusText(Window)));
+    QVERIFY2(
+        StatusText(Window) ==
+            Say("Gaps closed; moved: slot 2 to 1, slot 5 to 2, slot 6 to 3",
+                "Пропуски убраны; перемещены: из ячейки 2 в 1, из ячейки 5 в 2, из ячейки 6 в 3"),
+        qPrintable(StatusText(Window)));
     QCOMPARE(RecordOf(Window.Session().Table()[2]), RecordOf(Letters("F")[0]));
-    QVERIFY(!Window.Counts()->text().contains(QStringLiteral("not listed")));
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Undo Close gaps"));
+    QVERIFY(!Window.Counts()->text().contains(Say("not listed", "не показаны")));
+    ChooseInMenu(Window, Say("Edit", "Правка"),
+                 Say("Undo Close gaps", "Отменить: Удаление пропусков"));
     QCOMPARE(TableBytes(Window), Before);
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("3 not listed")));
+    QVERIFY(Window.Counts()->text().endsWith(Say(" · 3 not listed by the Items Base window",
+                                                 " · не показаны в окне «База предметов»: 3")));
   }
 
   // The window is unmodified exactly when the bytes are as last loaded or saved, whatever
@@ -297,11 +312,11 @@ class TableRowsTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Letters("AB"));
     QTest::keyClick(EditCell(Window, 0, CryColumn, QStringLiteral("7")), Qt::Key_Return);
-    QCOMPARE(EditMenuEntry(Window, "UndoAction"), QStringLiteral("Undo Edit Cry"));
+    QCOMPARE(EditMenuEntry(Window, "UndoAction"), Say("Undo Edit Cry", "Отменить: Правка Cry"));
     QVERIFY(Window.isWindowModified());
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Undo Edit Cry"));
+    ChooseInMenu(Window, Say("Edit", "Правка"), Say("Undo Edit Cry", "Отменить: Правка Cry"));
     QVERIFY(!Window.isWindowModified());
-    QCOMPARE(EditMenuEntry(Window, "RedoAction"), QStringLiteral("Redo Edit Cry"));
+    QCOMPARE(EditMenuEntry(Window, "RedoAction"), Say("Redo Edit Cry", "Повторить: Правка Cry"));
     Press(Qt::Key_Y, Qt::ControlModifier);
     Press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Window.isWindowModified());

@@ -35,8 +35,9 @@ class TableViewTest : public QObject {
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(QApplication::focusWidget(), Window.View());
     QCOMPARE(Window.View()->currentIndex(), CellOf(Window, 0, NameColumn));
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("7 of 1001 slots used")));
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("shown 7 of 7")));
+    QCOMPARE(Window.Counts()->text(),
+             Say("7 of 1001 slots used · shown 7 of 7 · 0 changed",
+                 "Занято ячеек: 7 из 1001 · показано 7 из 7 · изменено 0"));
   }
 
   void headerClicks_data() {
@@ -118,9 +119,12 @@ class TableViewTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Window.Filters()->TextFilter(Column));
     Type(QApplication::focusWidget(), Typed);
     QCOMPARE(ShownSlots(Window), Slots);
-    QVERIFY2(Window.Counts()->text().contains(QStringLiteral("shown %1 of 7").arg(Slots.size())),
+    QVERIFY2(Window.Counts()->text().contains(
+                 Say("shown %1 of 7", "показано %1 из 7").arg(Slots.size())),
              qPrintable(Window.Counts()->text()));
-    if (Slots.size() == 7) QVERIFY(StatusText(Window).contains(QStringLiteral("not applied")));
+    if (Slots.size() == 7)
+      QVERIFY(StatusText(Window).contains(
+          Say("The Price filter is not applied: ", "Фильтр «Цена» не применён: ")));
     QVERIFY(Window.View()->currentIndex().isValid());
     // Escape clears the filter; a second one goes back to the table.
     Press(Qt::Key_Escape);
@@ -172,10 +176,10 @@ class TableViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Window.Filters()->ListMenu(ClassColumn)));
     QStringList Entries;
     for (int Row = 0; Row < List->count(); ++Row) Entries << List->item(Row)->text();
-    QCOMPARE(Entries,
-             QStringList({"All", "Blunt", "Book", "Boots", "Bow", "Dagger", "Dual Sword", "Fist",
-                          "Full Body", "Gloves", "Helmet", "Jewellery", "Lower Body", "Polearm",
-                          "Sword", "Upper Body", "Other values"}));
+    QCOMPARE(Entries, QStringList({Say("All", "Все"), "Blunt", "Book", "Boots", "Bow", "Dagger",
+                                   "Dual Sword", "Fist", "Full Body", "Gloves", "Helmet",
+                                   "Jewellery", "Lower Body", "Polearm", "Sword", "Upper Body",
+                                   Say("Other values", "Другие значения")}));
     const auto Toggle = [List](int Row) {
       List->setCurrentRow(Row);
       QTest::keyClick(List, Qt::Key_Space);
@@ -188,7 +192,7 @@ class TableViewTest : public QObject {
     QCOMPARE(ShownSlots(Window), QList<int>({0, 2, 4}));
     QCOMPARE(List->item(0)->checkState(), Qt::PartiallyChecked);
     Window.Filters()->ListMenu(ClassColumn)->close();
-    QVERIFY(Window.Counts()->text().contains(QStringLiteral("shown 3 of 7")));
+    QVERIFY(Window.Counts()->text().contains(Say("shown 3 of 7", "показано 3 из 7")));
     // Escape on the filter shows every entry again.
     Button->setFocus();
     QTest::keyClick(Button, Qt::Key_Escape);
