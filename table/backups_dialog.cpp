@@ -12,6 +12,7 @@
 
 #include "item_base/items_file.h"
 #include "item_base/numbered_backup.h"
+#include "item_text/file_error_text.h"
 #include "item_text/final_period.h"
 
 namespace {
@@ -53,7 +54,7 @@ TBackupsDialog::TBackupsDialog(const std::string& FileName, const TItemTable& Ta
       Differ = QString::number(DifferingSlots(Records, Table));
       Listed.Records = Records;
     } catch (const EInOutError& Error) {
-      Differ = tr("cannot be read: %1").arg(WithFinalPeriod(QString::fromStdString(Error.what())));
+      Differ = tr("cannot be read: %1").arg(WithFinalPeriod(FileErrorText(Error)));
     }
     const QDateTime Saved = QDateTime::fromMSecsSinceEpoch(Backup->ModifiedNs / 1'000'000);
     auto* Item = new QTreeWidgetItem(

@@ -16,6 +16,7 @@
 #include "item_changes/base_diff.h"
 #include "item_formats/export_by_format.h"
 #include "item_formats/input_file.h"
+#include "item_text/file_error_text.h"
 #include "item_text/file_problems.h"
 #include "item_text/final_period.h"
 #include "table/export_dialog.h"
@@ -29,9 +30,7 @@ namespace {
 
 QString Shown(const std::string& FileName) { return QFile::decodeName(FileName.c_str()); }
 
-QString Reason(const std::exception& Error) {
-  return WithFinalPeriod(QString::fromStdString(Error.what()));
-}
+QString Reason(const std::exception& Error) { return WithFinalPeriod(FileErrorText(Error)); }
 
 }  // namespace
 
@@ -234,8 +233,7 @@ void TFileTools::WriteExport() {
   } catch (const EUnconfirmedSave& Unconfirmed) {
     Hooks_.ShowProblem(tr("%1 was written, but the system could not confirm that it reached the "
                           "disk: %2")
-                           .arg(Name, WithFinalPeriod(QString::fromStdString(
-                                          InOutMessage(Unconfirmed.ErrorCode)))));
+                           .arg(Name, WithFinalPeriod(InOutCodeText(Unconfirmed.ErrorCode))));
     return;
   } catch (const EInOutError& Failed) {
     Hooks_.ShowProblem(

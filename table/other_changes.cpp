@@ -5,6 +5,7 @@
 
 #include "item_base/editing_session.h"
 #include "item_base/items_file.h"
+#include "item_text/file_error_text.h"
 #include "item_text/final_period.h"
 #include "table/changed_file_bar.h"
 #include "table/file_merge.h"
@@ -87,7 +88,7 @@ bool TOtherChanges::MergeIn(bool Saving, const QString& Step) {
     Merge = MergeWithFile(Session_.FileName(), Session_.Saved(), Session_.Table());
   } catch (const EInOutError& Error) {
     emit Problem(tr("%1 could not be read, so nothing was merged: %2")
-                     .arg(Name(), WithFinalPeriod(QString::fromStdString(Error.what()))));
+                     .arg(Name(), WithFinalPeriod(FileErrorText(Error))));
     return false;
   }
   std::vector<bool> TakeTheirs;

@@ -19,6 +19,7 @@
 #include "item_base/create_error.h"
 #include "item_base/in_out_error.h"
 #include "item_base/numbered_backup.h"
+#include "item_text/file_error_text.h"
 #include "item_text/final_period.h"
 #include "table/backups_dialog.h"
 #include "table/changed_file_bar.h"
@@ -259,7 +260,7 @@ void TTableWindow::Load() {
     Session_.Load();
   } catch (const EInOutError& Error) {
     Missing = Error.ErrorCode == InOutCode::FileNotFound && !Session_.FileSeen().Exists;
-    Problem = WithFinalPeriod(QString::fromStdString(Error.what()));
+    Problem = WithFinalPeriod(FileErrorText(Error));
   }
   Model_->EndReload();
   Stack_.clear();
@@ -338,19 +339,18 @@ bool TTableWindow::Save() {
     Model_->SavedChanged();
     ShowProblem(tr("The base was saved, but the system could not confirm that it reached the "
                    "disk: %1 Save again once the cause is mended.")
-                    .arg(WithFinalPeriod(QString::fromStdString(InOutMessage(Error.ErrorCode)))));
+                    .arg(WithFinalPeriod(InOutCodeText(Error.ErrorCode))));
     return false;
   } catch (const EBackupFailed& Error) {
     ShowProblem(tr("%1 was not saved, because its backup %2 could not be made: %3 The file is as "
                    "it was.")
-                    .arg(Name, Shown(Error.Backup),
-                         WithFinalPeriod(QString::fromStdString(InOutMessage(Error.Reason)))));
+                    .arg(Name, Shown(Error.Backup), WithFinalPeriod(InOutCodeText(Error.Reason))));
     return false;
   } catch (const EInOutError& Error) {
-    ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(Error.what())));
+    ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(FileErrorText(Error))));
     return false;
   } catch (const EFCreateError& Error) {
-    ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(Error.what())));
+    ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(FileErrorText(Error))));
     return false;
   }
   Message_->hide();
@@ -392,7 +392,7 @@ void TTableWindow::OpenBackup() {
     Say(tr("Opened the backup %1 in the table; save to keep it").arg(Dialog.ChosenName()));
   } catch (const EInOutError& Error) {
     ShowProblem(tr("The backups of %1 cannot be listed: %2")
-                    .arg(Shown(Session_.FileName()), WithFinalPeriod(Error.what())));
+                    .arg(Shown(Session_.FileName()), WithFinalPeriod(FileErrorText(Error))));
   }
 }
 
