@@ -30,9 +30,7 @@ namespace {
 
 QString Shown(const std::string& FileName) { return QFile::decodeName(FileName.c_str()); }
 
-QString Reason(const std::exception& Error) {
-  return WithFinalPeriod(FileErrorText(Error));
-}
+QString Reason(const std::exception& Error) { return WithFinalPeriod(FileErrorText(Error)); }
 
 }  // namespace
 

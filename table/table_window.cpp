@@ -349,8 +349,7 @@ bool TTableWindow::Save() {
   } catch (const EBackupFailed& Error) {
     ShowProblem(tr("%1 was not saved, because its backup %2 could not be made: %3 The file is as "
                    "it was.")
-                    .arg(Name, Shown(Error.Backup),
-                         WithFinalPeriod(InOutCodeText(Error.Reason))));
+                    .arg(Name, Shown(Error.Backup), WithFinalPeriod(InOutCodeText(Error.Reason))));
     return false;
   } catch (const EInOutError& Error) {
     ShowProblem(tr("%1 was not saved: %2").arg(Name, WithFinalPeriod(FileErrorText(Error))));

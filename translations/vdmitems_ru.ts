@@ -1682,7 +1682,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
     <message>
         <source>%1 could not be read: %2 Nothing is written to it unless you save.</source>
-        <translation>Не удалось прочитать %1: %2 В файл ничего не пишется, пока вы его не запишете.</translation>
+        <translation>Не удалось прочитать %1: %2 Файл не изменится, пока вы не запишете в него базу.</translation>
     </message>
     <message>
         <source>Read %1</source>
@@ -1730,7 +1730,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
     <message>
         <source>%1 was not saved, because its backup %2 could not be made: %3 The file is as it was.</source>
-        <translation>%1 не записан: не удалось сделать его резервную копию %2: %3 Файл остался каким был.</translation>
+        <translation>%1 не записан: не удалось сделать его резервную копию %2: %3 Файл остался прежним.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2</source>

@@ -15,11 +15,28 @@ using namespace table_test::user;
 
 namespace {
 
-const QString CloseQuestion = QStringLiteral("The base has changes that are not saved. Save them?");
-const QStringList CloseAnswers = {"Save", "Discard", "Cancel"};
-const QString ChangedQuestion = QStringLiteral(
-    "The file was changed by another program since it was read. Merge its changes with the "
-    "table's, or write over them?");
+QString CloseQuestion() {
+  return Say("The base has changes that are not saved. Save them?",
+             "Изменения не записаны в файл. Записать их?");
+}
+QStringList CloseAnswers() {
+  return {Say("Save", "Записать"), Say("Discard", "Не записывать"), Say("Cancel", "Отмена")};
+}
+QString ChangedQuestion() {
+  return Say(
+      "The file was changed by another program since it was read. Merge its changes with the "
+      "table's, or write over them?",
+      "После чтения файл изменила другая программа. Объединить её изменения с изменениями "
+      "таблицы или записать поверх них?");
+}
+// A file that cannot be read, as the window says it.
+QString NotReadMessage() {
+  return Say(
+      "data/vdmitems.dat could not be read: File access denied. Nothing is written to it "
+      "unless you save.",
+      "Не удалось прочитать data/vdmitems.dat: Доступ к файлу запрещен. Файл не изменится, "
+      "пока вы не запишете в него базу.");
+}
 
 std::vector<TItem> Two() {
   return {Item("Меч", 13, 5, 1500, 2215248, 0), Item("Лук", 3, 1, 10, 400, 1)};
@@ -46,7 +63,8 @@ class TableFileTest : public QObject {
   void titleNamesTheFileAndTheProgram() {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
-    QCOMPARE(Window.windowTitle(), QStringLiteral("data/vdmitems.dat[*] — Items Base Table"));
+    QCOMPARE(Window.windowTitle(), Say("data/vdmitems.dat[*] — Items Base Table",
+                                       "data/vdmitems.dat[*] — Таблица базы предметов"));
     QVERIFY(!Window.isWindowModified());
     QVERIFY(Window.MessageBar()->isHidden());
   }
@@ -55,7 +73,10 @@ class TableFileTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.Start();
     QCOMPARE(Window.View()->model()->rowCount(), 0);
-    QVERIFY2(StatusText(Window).contains(QStringLiteral("does not exist yet")),
+    QVERIFY2(StatusText(Window).contains(
+                 Say("data/vdmitems.dat does not exist yet: the base is empty, and Save makes "
+                     "the file",
+                     "data/vdmitems.dat пока нет: база пуста, запись в файл создаст его")),
              qPrintable(StatusText(Window)));
     QVERIFY(Window.MessageBar()->isHidden());
     Press(Qt::Key_Insert);
@@ -75,9 +96,9 @@ class TableFileTest : public QObject {
     Type(OpenEditor(Window), QStringLiteral("A"));
     QTest::keyClick(OpenEditor(Window), Qt::Key_Return);
     Press(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY2(
-        Window.MessageBar()->text().startsWith(QStringLiteral("gone/vdmitems.dat was not saved: ")),
-        qPrintable(Window.MessageBar()->text()));
+    QVERIFY2(Window.MessageBar()->text().startsWith(
+                 Say("gone/vdmitems.dat was not saved: ", "gone/vdmitems.dat не записан: ")),
+             qPrintable(Window.MessageBar()->text()));
     QVERIFY(!Exists("gone"));
     QVERIFY(Window.isWindowModified());
   }
@@ -97,9 +118,7 @@ class TableFileTest : public QObject {
       QCOMPARE(::mkfifo(ItemsFile, 0644), 0);
     TTableWindow& Window = Fixture.Start();
     QVERIFY(!Window.MessageBar()->isHidden());
-    QCOMPARE(Window.MessageBar()->text(),
-             QStringLiteral("data/vdmitems.dat could not be read: File access denied. Nothing is "
-                            "written to it unless you save."));
+    QCOMPARE(Window.MessageBar()->text(), NotReadMessage());
     QCOMPARE(Window.View()->model()->rowCount(), 0);
     QVERIFY(Fixture.Questions.isEmpty());
     Window.close();
@@ -120,9 +139,7 @@ class TableFileTest : public QObject {
       return Window.MessageBar()->isHidden() ? std::string("no message")
                                              : Window.MessageBar()->text().toStdString();
     });
-    QCOMPARE(QString::fromStdString(Said),
-             QStringLiteral("data/vdmitems.dat could not be read: File access denied. Nothing is "
-                            "written to it unless you save."));
+    QCOMPARE(QString::fromStdString(Said), NotReadMessage());
     ::chmod(ItemsFile, 0644);
     QCOMPARE(Fixture.FileBytes(), FileOf(Two()));
   }
@@ -130,8 +147,8 @@ class TableFileTest : public QObject {
   void aFileChangedByAnotherProgramIsAskedAbout_data() {
     QTest::addColumn<QString>("Answer");
     QTest::addColumn<bool>("Written");
-    QTest::newRow("cancel") << "Cancel" << false;
-    QTest::newRow("overwrite") << "Overwrite" << true;
+    QTest::newRow("cancel") << Say("Cancel", "Отмена") << false;
+    QTest::newRow("overwrite") << Say("Overwrite", "Перезаписать") << true;
   }
   void aFileChangedByAnotherProgramIsAskedAbout() {
     QFETCH(QString, Answer);
@@ -144,8 +161,10 @@ class TableFileTest : public QObject {
     EditPrice(Window, 1, "450");
     Fixture.Answers = {Answer};
     Press(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(Fixture.Questions, QStringList{ChangedQuestion});
-    QCOMPARE(Fixture.Answers_.back(), QStringList({"Merge…", "Overwrite", "Cancel"}));
+    QCOMPARE(Fixture.Questions, QStringList{ChangedQuestion()});
+    QCOMPARE(Fixture.Answers_.back(),
+             QStringList({Say("Merge…", "Объединить…"), Say("Overwrite", "Перезаписать"),
+                          Say("Cancel", "Отмена")}));
     std::vector<TItem> Ours = Two();
     Ours[1].Price = 450;
     QCOMPARE(Fixture.FileBytes(), Written ? SavedFile(Ours) : FileOf({Item("Чужой")}));
@@ -165,16 +184,16 @@ class TableFileTest : public QObject {
     std::vector<TItem> Edited = Two();
     Edited[0].Price = 1;
     QCOMPARE(Fixture.FileBytes(), SavedFile(Edited));
-    QVERIFY2(
-        Window.MessageBar()->text().startsWith(QStringLiteral(
-            "The base was saved, but the system could not confirm that it reached the disk: ")),
-        qPrintable(Window.MessageBar()->text()));
+    QVERIFY2(Window.MessageBar()->text().startsWith(Say(
+                 "The base was saved, but the system could not confirm that it reached the disk: ",
+                 "База записана, но система не подтвердила, что данные дошли до диска: ")),
+             qPrintable(Window.MessageBar()->text()));
     QVERIFY(Window.isWindowModified());
     QVERIFY(!CellOf(Window, 0, NameColumn).data(TItemTableModel::ChangedRole).toBool());
-    Fixture.Answers = {QStringLiteral("Cancel")};
+    Fixture.Answers = {Say("Cancel", "Отмена")};
     Press(Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion});
-    Fixture.Answers = {QStringLiteral("Save")};
+    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion()});
+    Fixture.Answers = {Say("Save", "Записать")};
     Press(Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!Window.isVisible());
   }
@@ -183,9 +202,9 @@ class TableFileTest : public QObject {
     QTest::addColumn<QString>("Answer");
     QTest::addColumn<bool>("Closes");
     QTest::addColumn<bool>("Saved");
-    QTest::newRow("save") << "Save" << true << true;
-    QTest::newRow("discard") << "Discard" << true << false;
-    QTest::newRow("cancel") << "Cancel" << false << false;
+    QTest::newRow("save") << Say("Save", "Записать") << true << true;
+    QTest::newRow("discard") << Say("Discard", "Не записывать") << true << false;
+    QTest::newRow("cancel") << Say("Cancel", "Отмена") << false << false;
   }
   void closingWithUnsavedChanges() {
     QFETCH(QString, Answer);
@@ -196,8 +215,8 @@ class TableFileTest : public QObject {
     EditPrice(Window, 0, "1");
     Fixture.Answers = {Answer};
     Press(Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion});
-    QCOMPARE(Fixture.Answers_.back(), CloseAnswers);
+    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion()});
+    QCOMPARE(Fixture.Answers_.back(), CloseAnswers());
     QCOMPARE(Window.isVisible(), !Closes);
     std::vector<TItem> Edited = Two();
     Edited[0].Price = 1;
@@ -234,13 +253,14 @@ class TableFileTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Two());
     EditPrice(Window, 0, "1");
     EditPrice(Window, 1, "2");
-    Fixture.Answers = {QStringLiteral("Cancel")};
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Revert to Saved"));
+    Fixture.Answers = {Say("Cancel", "Отмена")};
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Revert to Saved", "Вернуть записанное"));
     QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("1"));
-    Fixture.Answers = {QStringLiteral("Revert")};
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Revert to Saved"));
+    Fixture.Answers = {Say("Revert", "Вернуть")};
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Revert to Saved", "Вернуть записанное"));
     QCOMPARE(Fixture.Questions.size(), 2);
-    QCOMPARE(Fixture.Answers_.back(), QStringList({"Revert", "Cancel"}));
+    QCOMPARE(Fixture.Answers_.back(),
+             QStringList({Say("Revert", "Вернуть"), Say("Cancel", "Отмена")}));
     QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("2215248"));
     QCOMPARE(CellOf(Window, 1, PriceColumn).data().toString(), QStringLiteral("400"));
     QVERIFY(!Window.isWindowModified());
@@ -256,12 +276,13 @@ class TableFileTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Two());
     Window.SetChooseFile([] { return std::string("other.dat"); });
     EditPrice(Window, 0, "1");
-    Fixture.Answers = {QStringLiteral("Discard")};
+    Fixture.Answers = {Say("Discard", "Не записывать")};
     Press(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion});
+    QCOMPARE(Fixture.Questions, QStringList{CloseQuestion()});
     QCOMPARE(ShownSlots(Window), QList<int>({0, 1, 2}));
     QCOMPARE(CellOf(Window, 1, NameColumn).data().toString(), QStringLiteral("Шлем"));
-    QCOMPARE(Window.windowTitle(), QStringLiteral("other.dat[*] — Items Base Table"));
+    QCOMPARE(Window.windowTitle(),
+             Say("other.dat[*] — Items Base Table", "other.dat[*] — Таблица базы предметов"));
     QVERIFY(!Window.isWindowModified());
     QVERIFY(!Window.findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
     QCOMPARE(Window.View()->currentIndex(), CellOf(Window, 0, NameColumn));
@@ -276,9 +297,10 @@ class TableFileTest : public QObject {
     const std::string Own =
         qEnvironmentVariable("XDG_DATA_HOME").toStdString() + "/vdmitems/data/vdmitems.dat";
     std::filesystem::remove_all(qEnvironmentVariable("XDG_DATA_HOME").toStdString() + "/vdmitems");
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Open Your Own Base"));
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Open Your Own Base", "Открыть свою базу"));
     QCOMPARE(Window.windowTitle(),
-             QString::fromStdString(Own) + QStringLiteral("[*] — Items Base Table"));
+             QString::fromStdString(Own) +
+                 Say("[*] — Items Base Table", "[*] — Таблица базы предметов"));
     QCOMPARE(ModeOf(FolderOfPath(Own)), mode_t(0700));
     QVERIFY(!Exists(Own));
     QCOMPARE(Window.View()->model()->rowCount(), 0);

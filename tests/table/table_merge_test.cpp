@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -18,9 +19,14 @@ using namespace table_test::user;
 
 namespace {
 
-const QString ChangedQuestion = QStringLiteral(
-    "The file was changed by another program since it was read. Merge its changes with the "
-    "table's, or write over them?");
+QString ChangedQuestion() {
+  return Say(
+      "The file was changed by another program since it was read. Merge its changes with the "
+      "table's, or write over them?",
+      "После чтения файл изменила другая программа. Объединить её изменения с изменениями "
+      "таблицы или записать поверх них?");
+}
+QString MergeAnswer() { return Say("Merge…", "Объединить…"); }
 
 // The base as the window reads it.
 std::vector<TItem> Base() {
@@ -66,11 +72,22 @@ struct TDialogs {
   int Shown = 0;
 };
 
+// Where a user clicks a button: a radio button takes clicks only on its mark and its text,
+// which may fill a part of its width.
+QPoint ClickPoint(const QAbstractButton& Button) {
+  if (!qobject_cast<const QRadioButton*>(&Button)) return Button.rect().center();
+  QStyleOptionButton Option;
+  Option.initFrom(&Button);
+  Option.text = Button.text();
+  Option.iconSize = Button.iconSize();
+  return Button.style()->subElementRect(QStyle::SE_RadioButtonClickRect, &Option, &Button).center();
+}
+
 void Click(QDialog& Dialog, const char* Name) {
   auto* Button = Dialog.findChild<QAbstractButton*>(QLatin1String(Name));
   QVERIFY2(Button, Name);
   QVERIFY2(Button->isEnabled(), Name);
-  QTest::mouseClick(Button, Qt::LeftButton, {}, Button->rect().center());
+  QTest::mouseClick(Button, Qt::LeftButton, {}, ClickPoint(*Button));
 }
 
 QString TextOf(QDialog& Dialog, const char* Name) {
@@ -157,22 +174,29 @@ class TableMergeTest : public QObject {
     Ours[3].Price = 9;
     Ours[4] = Item("Перстень", 5, 4, 40, 7000, 0);
 
-    Fixture.Answers = {QStringLiteral("Merge…")};
+    Fixture.Answers = {MergeAnswer()};
     Press(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(Fixture.Questions, QStringList{ChangedQuestion});
-    QCOMPARE(Fixture.Answers_.back(), QStringList({"Merge…", "Overwrite", "Cancel"}));
+    QCOMPARE(Fixture.Questions, QStringList{ChangedQuestion()});
+    QCOMPARE(Fixture.Answers_.back(), QStringList({MergeAnswer(), Say("Overwrite", "Перезаписать"),
+                                                   Say("Cancel", "Отмена")}));
     QCOMPARE(Dialogs.Shown, 1);
     // Only the conflicting slots are asked about, their differing values side by side, and
     // none is chosen for the user.
-    QCOMPARE(Sides[0], QStringList({"Price: 9", "Name: Перстень\nGrade: A-Grade"}));
-    QCOMPARE(Sides[1], QStringList({"Price: 8", "Name: Кольцо\nGrade: D-Grade"}));
+    QCOMPARE(Sides[0],
+             QStringList({Say("Price: 9", "Цена: 9"), Say("Name: Перстень\nGrade: A-Grade",
+                                                          "Название: Перстень\nГрейд: A-Grade")}));
+    QCOMPARE(Sides[1],
+             QStringList({Say("Price: 8", "Цена: 8"), Say("Name: Кольцо\nGrade: D-Grade",
+                                                          "Название: Кольцо\nГрейд: D-Grade")}));
     QVERIFY(MergeWaited);
     if (!Merged) {
       QCOMPARE(Fixture.FileBytes(), FileOf(Theirs));
       QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("2215248"));
       QCOMPARE(CellOf(Window, 4, NameColumn).data().toString(), QStringLiteral("Перстень"));
       QVERIFY(Window.isWindowModified());
-      QVERIFY(!Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text().contains(u"Merge"));
+      QVERIFY(!Window.findChild<QAction*>(QStringLiteral("UndoAction"))
+                   ->text()
+                   .contains(Say("Merge", "Объединение")));
       return;
     }
     std::vector<TItem> Expected = Base();
@@ -186,7 +210,7 @@ class TableMergeTest : public QObject {
     QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("50000"));
     // The merge is one step: undone, the table is ours again, unsaved.
     QCOMPARE(Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text(),
-             QStringLiteral("&Undo Merge with the file"));
+             Say("&Undo Merge with the file", "&Отменить: Объединение с файлом"));
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("2215248"));
     QCOMPARE(CellOf(Window, 3, PriceColumn).data().toString(), QStringLiteral("9"));
@@ -206,7 +230,7 @@ class TableMergeTest : public QObject {
     AnotherProcessSaves(Theirs);
     EditPrice(Window, 1, "450");
     EditPrice(Window, 2, "777");
-    Fixture.Answers = {QStringLiteral("Merge…")};
+    Fixture.Answers = {MergeAnswer()};
     Press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Dialogs.Shown, 0);
     std::vector<TItem> Expected = Theirs;
@@ -219,11 +243,13 @@ class TableMergeTest : public QObject {
   // Overwrite stays a plain choice, and Cancel at the question changes nothing.
   void overwriteAndCancelStayChoices_data() {
     QTest::addColumn<QString>("Answer");
-    QTest::newRow("overwrite") << "Overwrite";
-    QTest::newRow("cancel") << "Cancel";
+    QTest::addColumn<bool>("Written");
+    QTest::newRow("overwrite") << Say("Overwrite", "Перезаписать") << true;
+    QTest::newRow("cancel") << Say("Cancel", "Отмена") << false;
   }
   void overwriteAndCancelStayChoices() {
     QFETCH(QString, Answer);
+    QFETCH(bool, Written);
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Base());
     TDialogs Dialogs(Window);
@@ -236,8 +262,8 @@ class TableMergeTest : public QObject {
     QCOMPARE(Dialogs.Shown, 0);
     std::vector<TItem> Ours = Base();
     Ours[3].Price = 9;
-    QCOMPARE(Fixture.FileBytes(), Answer == u"Overwrite" ? SavedFile(Ours) : FileOf(Theirs));
-    QCOMPARE(Window.isWindowModified(), Answer != u"Overwrite");
+    QCOMPARE(Fixture.FileBytes(), Written ? SavedFile(Ours) : FileOf(Theirs));
+    QCOMPARE(Window.isWindowModified(), !Written);
     QCOMPARE(CellOf(Window, 3, PriceColumn).data().toString(), QStringLiteral("9"));
   }
 
@@ -253,7 +279,7 @@ class TableMergeTest : public QObject {
     Theirs[0].Price = 50000;
     AnotherProcessSaves(Theirs);
     QTRY_VERIFY(Bar(Window)->isVisible());
-    QCOMPARE(BarButton(Window), QStringLiteral("Reload"));
+    QCOMPARE(BarButton(Window), Say("Reload", "Перечитать"));
     QVERIFY2(Bar(Window)->accessibleDescription().contains(QStringLiteral("data/vdmitems.dat")),
              qPrintable(Bar(Window)->accessibleDescription()));
     QTest::mouseClick(Bar(Window)->Button(), Qt::LeftButton);
@@ -270,7 +296,7 @@ class TableMergeTest : public QObject {
     Again[2].Price = 777;
     AnotherProcessSaves(Again);
     QTRY_VERIFY(Bar(Window)->isVisible());
-    QCOMPARE(BarButton(Window), QStringLiteral("Merge Now"));
+    QCOMPARE(BarButton(Window), Say("Merge Now", "Объединить сейчас"));
     QCOMPARE(CellOf(Window, 2, PriceColumn).data().toString(), QStringLiteral("3000"));
     QCOMPARE(CellOf(Window, 1, PriceColumn).data().toString(), QStringLiteral("450"));
     QTest::mouseClick(Bar(Window)->Button(), Qt::LeftButton);
@@ -297,7 +323,7 @@ class TableMergeTest : public QObject {
     QStringList SecondAsked;
     Second.SetAsk([&](const QString& Question, const QStringList& Offered, int) {
       SecondAsked << Question;
-      return int(Offered.indexOf(QStringLiteral("Merge…")));
+      return int(Offered.indexOf(MergeAnswer()));
     });
     Second.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Second));
@@ -307,14 +333,14 @@ class TableMergeTest : public QObject {
     EditPrice(First, 0, QStringLiteral("1"));
     Press(Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(Bar(Second)->isVisible());
-    QCOMPARE(BarButton(Second), QStringLiteral("Reload"));
+    QCOMPARE(BarButton(Second), Say("Reload", "Перечитать"));
     QVERIFY(Bar(First)->isHidden());
 
     QApplication::setActiveWindow(&Second);
     EditPrice(Second, 1, QStringLiteral("2"));
-    QCOMPARE(BarButton(Second), QStringLiteral("Merge Now"));
+    QCOMPARE(BarButton(Second), Say("Merge Now", "Объединить сейчас"));
     Press(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(SecondAsked, QStringList{ChangedQuestion});
+    QCOMPARE(SecondAsked, QStringList{ChangedQuestion()});
     std::vector<TItem> Both = Base();
     Both[0].Price = 1;
     Both[1].Price = 2;
@@ -322,7 +348,7 @@ class TableMergeTest : public QObject {
     QVERIFY(Bar(Second)->isHidden());
 
     QTRY_VERIFY(Bar(First)->isVisible());
-    QCOMPARE(BarButton(First), QStringLiteral("Reload"));
+    QCOMPARE(BarButton(First), Say("Reload", "Перечитать"));
     QTest::mouseClick(Bar(First)->Button(), Qt::LeftButton);
     QCOMPARE(CellOf(First, 1, PriceColumn).data().toString(), QStringLiteral("2"));
     QVERIFY(!First.isWindowModified());
@@ -394,11 +420,13 @@ class TableMergeTest : public QObject {
     EditPrice(Window, 0, QStringLiteral("1"));
     Press(Qt::Key_S, Qt::ControlModifier);
     const QString Said = Window.MessageBar()->text();
-    QVERIFY2(Said.startsWith(
-                 QStringLiteral("data/vdmitems.dat was not saved, because its backup ")) &&
-                 Said.endsWith(QStringLiteral(
-                     "data/vdmitems.dat~ could not be made: File access denied. The file is as "
-                     "it was.")),
+    QVERIFY2(Said.startsWith(Say("data/vdmitems.dat was not saved, because its backup ",
+                                 "data/vdmitems.dat не записан: не удалось сделать его резервную "
+                                 "копию ")) &&
+                 Said.endsWith(Say("data/vdmitems.dat~ could not be made: File access denied. The "
+                                   "file is as it was.",
+                                   "data/vdmitems.dat~: Доступ к файлу запрещен. Файл остался "
+                                   "прежним.")),
              qPrintable(Said));
     QCOMPARE(Fixture.FileBytes(), FileOf(Base()));
     QVERIFY(Window.isWindowModified());
@@ -431,7 +459,7 @@ class TableMergeTest : public QObject {
                         List->visualItemRect(Oldest).center());
       Click(Dialog, "OpenBackupButton");
     };
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Backups"));
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Backups", "Резервные копии"));
     QCOMPARE(Listed, QList<QStringList>({{"vdmitems.dat.~3~", "1"},
                                          {"vdmitems.dat.~2~", "2"},
                                          {"vdmitems.dat.~1~", "2"}}));
@@ -439,8 +467,9 @@ class TableMergeTest : public QObject {
     QCOMPARE(CellOf(Window, 1, PriceColumn).data().toString(), QStringLiteral("400"));
     QVERIFY(Window.isWindowModified());
     QCOMPARE(Fixture.FileBytes(), Saved);
-    QCOMPARE(Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text(),
-             QStringLiteral("&Undo Open backup vdmitems.dat.~1~"));
+    QCOMPARE(
+        Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text(),
+        Say("&Undo Open backup vdmitems.dat.~1~", "&Отменить: Открытие копии vdmitems.dat.~1~"));
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(CellOf(Window, 0, PriceColumn).data().toString(), QStringLiteral("3"));
     QVERIFY(!Window.isWindowModified());
