@@ -1265,7 +1265,7 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
     <message>
         <source>The table would lose %1 of its %2 items, which the input lacks (%3): to remove them, choose “exactly the input”; to keep them, choose “Keep every item”.</source>
-        <translation>Таблица потеряла бы %1 из своих %2 предметов, которых нет во входном файле (%3): чтобы удалить их, выберите «точно такой, как во входном файле»; чтобы оставить, выберите «Оставить все предметы».</translation>
+        <translation>Таблица потеряла бы %1 из своих %2 предметов, которых нет во входном файле (%3): чтобы удалить их, выберите «ровно такой, как во входном файле»; чтобы оставить, выберите «Оставить все предметы».</translation>
     </message>
     <message numerus="yes">
         <source>Slot %1 would be empty, and the Items Base window lists no item behind an empty slot: %n item(s) would be hidden (%2). To take the rows as slots 0, 1, 2, … and leave no gap, choose “renumber”.</source>

@@ -36,7 +36,7 @@ void Choose(QComboBox* Box, const QString& Entry) {
 }
 
 TBulkChangeDialog* OpenDialog(TTableWindow& Window) {
-  ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Change Selected"));
+  ChooseInMenu(Window, Say("Edit", "Правка"), Say("Change Selected", "Изменить выбранные"));
   auto* Dialog = Window.findChild<TBulkChangeDialog*>();
   if (Dialog && !QTest::qWaitForWindowExposed(Dialog)) return nullptr;
   return Dialog;
@@ -59,30 +59,35 @@ class TableBulkTest : public QObject {
     QTest::addColumn<QString>("Typed");
     QTest::addColumn<QList<uint>>("After");
     QTest::addColumn<QString>("Counts");
-    const QString Percent = QStringLiteral("Change by a percentage");
-    const QString Amount = QStringLiteral("Change by an amount");
-    const QString Set = QStringLiteral("Set to one value");
-    QTest::newRow("+10% on 5 is 5.5, so 6") << QList<uint>{5, 5, 5} << "Price" << Percent << "10"
-                                            << QList<uint>{6, 6, 6} << "changed 3, limited 0";
+    const QString Percent = Say("Change by a percentage", "Изменить на процент");
+    const QString Amount = Say("Change by an amount", "Изменить на величину");
+    const QString Set = Say("Set to one value", "Задать одно значение");
+    const QString Price = Say("Price", "Цена"), Cry = Say("Cry", "Cry");
+    QTest::newRow("+10% on 5 is 5.5, so 6")
+        << QList<uint>{5, 5, 5} << Price << Percent << "10" << QList<uint>{6, 6, 6}
+        << Say("changed 3, limited 0", "изменено 3, ограничено 0");
     QTest::newRow("-10% on 5 is 4.5, so 5, half away from zero")
-        << QList<uint>{5, 15, 25} << "Cry" << Percent << "-10" << QList<uint>{5, 14, 23}
-        << "changed 2, limited 0";
-    QTest::newRow("12,5% on 4 is 4.5, so 5") << QList<uint>{4, 4, 8} << "Cry" << Percent << "12,5"
-                                             << QList<uint>{5, 5, 9} << "changed 3, limited 0";
+        << QList<uint>{5, 15, 25} << Cry << Percent << "-10" << QList<uint>{5, 14, 23}
+        << Say("changed 2, limited 0", "изменено 2, ограничено 0");
+    QTest::newRow("12,5% on 4 is 4.5, so 5")
+        << QList<uint>{4, 4, 8} << Cry << Percent << "12,5" << QList<uint>{5, 5, 9}
+        << Say("changed 3, limited 0", "изменено 3, ограничено 0");
     QTest::newRow("+10% past Cry's 65535")
-        << QList<uint>{5, 65535, 60000} << "Cry" << Percent << "+10" << QList<uint>{6, 65535, 65535}
-        << "changed 1, limited 2";
-    QTest::newRow("-150% below 0") << QList<uint>{5, 0, 100} << "Price" << Percent << "-150"
-                                   << QList<uint>{0, 0, 0} << "changed 0, limited 2";
+        << QList<uint>{5, 65535, 60000} << Cry << Percent << "+10" << QList<uint>{6, 65535, 65535}
+        << Say("changed 1, limited 2", "изменено 1, ограничено 2");
+    QTest::newRow("-150% below 0")
+        << QList<uint>{5, 0, 100} << Price << Percent << "-150" << QList<uint>{0, 0, 0}
+        << Say("changed 0, limited 2", "изменено 0, ограничено 2");
     QTest::newRow("price plus an amount past 4294967295")
-        << QList<uint>{4294967000u, 1, 4294967295u} << "Price" << Amount << "+1000"
-        << QList<uint>{4294967295u, 1001, 4294967295u} << "changed 1, limited 2";
+        << QList<uint>{4294967000u, 1, 4294967295u} << Price << Amount << "+1000"
+        << QList<uint>{4294967295u, 1001, 4294967295u}
+        << Say("changed 1, limited 2", "изменено 1, ограничено 2");
     QTest::newRow("Cry minus an amount below 0")
-        << QList<uint>{50, 150, 100} << "Cry" << Amount << "-100" << QList<uint>{0, 50, 0}
-        << "changed 2, limited 1";
-    QTest::newRow("price set") << QList<uint>{1, 2, 3} << "Price" << Set << "4294967295"
+        << QList<uint>{50, 150, 100} << Cry << Amount << "-100" << QList<uint>{0, 50, 0}
+        << Say("changed 2, limited 1", "изменено 2, ограничено 1");
+    QTest::newRow("price set") << QList<uint>{1, 2, 3} << Price << Set << "4294967295"
                                << QList<uint>{4294967295u, 4294967295u, 4294967295u}
-                               << "changed 3, limited 0";
+                               << Say("changed 3, limited 0", "изменено 3, ограничено 0");
   }
   // Slots 0 to 2 selected of four; slot 3 keeps its value.
   void change() {
@@ -92,7 +97,7 @@ class TableBulkTest : public QObject {
     QFETCH(QString, Typed);
     QFETCH(QList<uint>, After);
     QFETCH(QString, Counts);
-    const bool Cry = Column == u"Cry";
+    const bool Cry = Column == u"Cry";  // the same title in both languages
     std::vector<TItem> Items;
     for (int Slot = 0; Slot < 4; ++Slot) {
       const uint Value = Slot < 3 ? Before[Slot] : 77;
@@ -110,8 +115,7 @@ class TableBulkTest : public QObject {
     Value->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(Value, Typed);
     // Said before: in the dialog, as it is typed.
-    QVERIFY2(OutcomeText(Dialog).endsWith(QStringLiteral(" selected: ") + Counts),
-             qPrintable(OutcomeText(Dialog)));
+    QCOMPARE(OutcomeText(Dialog), Say("3 items selected: ", "Выбрано 3 предмета: ") + Counts);
     QTest::keyClick(Value, Qt::Key_Return);
     QTRY_VERIFY(!Window.findChild<TBulkChangeDialog*>());
     // And after, in the status bar.
@@ -123,7 +127,7 @@ class TableBulkTest : public QObject {
       QCOMPARE(Cry ? Table[Slot].Price : Table[Slot].Cry, 9u);
     }
     // One step, undone to the byte.
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Undo"));
+    ChooseInMenu(Window, Say("Edit", "Правка"), Say("Undo", "Отменить"));
     QCOMPARE(TableBytes(Window), Read);
     QVERIFY(!Window.isWindowModified());
   }
@@ -137,11 +141,11 @@ class TableBulkTest : public QObject {
     SelectRows(Window, 0, 1);
     TBulkChangeDialog* Dialog = OpenDialog(Window);
     QVERIFY(Dialog);
-    Choose(Dialog->findChild<QComboBox*>(QStringLiteral("BulkColumn")), QStringLiteral("Class"));
+    Choose(Dialog->findChild<QComboBox*>(QStringLiteral("BulkColumn")), Say("Class", "Класс"));
     QCOMPARE(Dialog->findChild<QComboBox*>(QStringLiteral("BulkMode"))->count(), 1);
     Choose(Dialog->findChild<QComboBox*>(QStringLiteral("BulkEntry")), QStringLiteral("Bow"));
-    QVERIFY2(OutcomeText(Dialog).endsWith(QStringLiteral(" selected: changed 2, limited 0")),
-             qPrintable(OutcomeText(Dialog)));
+    QCOMPARE(OutcomeText(Dialog), Say("2 items selected: changed 2, limited 0",
+                                      "Выбрано 2 предмета: изменено 2, ограничено 0"));
     QTest::mouseClick(Dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     TItem Want = First;
@@ -151,7 +155,7 @@ class TableBulkTest : public QObject {
     QCOMPARE(Window.Session().Table()[0].Gap2, First.Gap2);
     QCOMPARE(Window.Session().Table()[1].ItemClass, 3);
     QCOMPARE(Window.findChild<QAction*>(QStringLiteral("UndoAction"))->text().remove(u'&'),
-             QStringLiteral("Undo Change Class of 2 items"));
+             Say("Undo Change Class of 2 items", "Отменить: Изменение «Класс» у 2 предметов"));
   }
 
   // Cancel, or a value that is not one, changes nothing.
@@ -162,7 +166,7 @@ class TableBulkTest : public QObject {
     SelectRows(Window, 0, 0);
     TBulkChangeDialog* Dialog = OpenDialog(Window);
     QVERIFY(Dialog);
-    Choose(Dialog->findChild<QComboBox*>(QStringLiteral("BulkColumn")), QStringLiteral("Cry"));
+    Choose(Dialog->findChild<QComboBox*>(QStringLiteral("BulkColumn")), Say("Cry", "Cry"));
     auto* Value = Dialog->findChild<QLineEdit*>(QStringLiteral("BulkValue"));
     Value->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(Value, QStringLiteral("65536"));

@@ -81,7 +81,7 @@ std::pair<int, int> CurrentCell(const TTableWindow& Window) {
 
 void ImportFile(TTableWindow& Window, const std::string& File) {
   ChooseFiles(Window, File);
-  ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Import"));
+  ChooseInMenu(Window, Say("File", "Файл"), Say("Import", "Импорт"));
 }
 
 // A write that puts half of what it is given, then finds the disk full.
@@ -111,24 +111,31 @@ class TableIoTest : public QObject {
     const QByteArray Head(Header), Sword(SwordRow), Bow(BowRow);
     QTest::newRow("a price that is no number")
         << "items.csv" << Head + "0,Sword,Меч,S-Grade,1500,lots,Продается\r\n" + Bow << ""
-        << "items.csv:2: price \"lots\" is not a whole number from 0 to 4294967295";
+        << Say("items.csv:2: price \"lots\" is not a whole number from 0 to 4294967295",
+               "items.csv:2: price \"lots\" — не целое число от 0 до 4294967295");
     QTest::newRow("a class not in its list")
-        << "items.csv" << Head + Sword + "1,Jewelry,Лук,D-Grade,10,400,Не продается\r\n" << ""
-        << "items.csv:3: class \"Jewelry\" is not in the class list";
+        << "items.csv" << Head + Sword + "1,Jewelry,Лук,D-Grade,10,400,Не продается\r\n"
+        << ""
+        << Say("items.csv:3: class \"Jewelry\" is not in the class list",
+               "items.csv:3: class \"Jewelry\" нет в списке «Класс»");
     QTest::newRow("a slot repeated")
-        << "items.csv" << Head + Sword + "0,Bow,Лук,D-Grade,10,400,Не продается\r\n" << ""
-        << "items.csv:3: slot 0 is repeated (first at items.csv:2)";
+        << "items.csv" << Head + Sword + "0,Bow,Лук,D-Grade,10,400,Не продается\r\n"
+        << ""
+        << Say("items.csv:3: slot 0 is repeated (first at items.csv:2)",
+               "items.csv:3: слот 0 повторяется (впервые в items.csv:2)");
     QTest::newRow("a header that names nothing")
         << "items.csv" << QByteArray("a,b\r\n1,2\r\n") << "" << "items.csv:1: ";
     QTest::newRow("JSON that is not whole") << "base.json" << QByteArray("{\"items\": [") << ""
                                             << "base.json:";
     QTest::newRow("an item of the table missing")
-        << "items.csv" << Head + Sword << "" << "would lose 1 of its 2 items";
+        << "items.csv" << Head + Sword << ""
+        << Say("would lose 1 of its 2 items", "потеряла бы 1 из своих 2 предметов");
     QTest::newRow("an item behind an empty slot")
         << "items.csv" << Head + "5,Boots,Сапоги,NO-Grade,0,50,Продается\r\n"
-        << "UpdateImport" << "Slot 2 would be empty";
+        << "UpdateImport" << Say("Slot 2 would be empty", "Ячейка 2 осталась бы пустой");
     QTest::newRow("nothing to change") << "items.csv" << Head + Sword + Bow << ""
-                                       << "The input changes nothing in the table.";
+                                       << Say("The input changes nothing in the table.",
+                                              "Входной файл ничего не меняет в таблице.");
   }
   void importRefusalsChangeNothing() {
     QFETCH(QString, File);
@@ -158,7 +165,8 @@ class TableIoTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
     ImportFile(Window, "gone.csv");
-    QVERIFY2(Window.MessageBar()->text().startsWith("gone.csv could not be read: "),
+    QVERIFY2(Window.MessageBar()->text().startsWith(
+                 Say("gone.csv could not be read: ", "Не удалось прочитать gone.csv: ")),
              qPrintable(Window.MessageBar()->text()));
     const auto* Panel = Window.FileTools()->ImportPanel();
     QVERIFY(!Panel || !Panel->isVisible());
@@ -171,26 +179,41 @@ class TableIoTest : public QObject {
     QTest::addColumn<QString>("File");
     QTest::addColumn<QByteArray>("Input");
     QTest::addColumn<QStringList>("Problems");
-    QTest::newRow("CSV") << "items.csv"
-                         << QByteArray(Header) + "0,Sword,Меч,S-Grade,1500,lots,Продается\r\n" +
-                                "1,Bow,Лук,D-Grade,70000,400,Не продается\r\n"
-                         << QStringList{
-                                "items.csv:2: price \"lots\" is not a whole number from 0 to "
-                                "4294967295",
-                                "items.csv:3: cry \"70000\" is not a whole number from 0 to 65535"};
+    QTest::addColumn<QList<int>>("Columns");  // of each problem's cell, in slots 0, 1, ...
+    QTest::newRow("CSV")
+        << "items.csv"
+        << QByteArray(Header) + "0,Sword,Меч,S-Grade,1500,lots,Продается\r\n" +
+               "1,Bow,Лук,D-Grade,70000,400,Не продается\r\n"
+        << QStringList{Say("items.csv:2: price \"lots\" is not a whole number from 0 to "
+                           "4294967295",
+                           "items.csv:2: price \"lots\" — не целое число от 0 до 4294967295"),
+                       Say("items.csv:3: cry \"70000\" is not a whole number from 0 to 65535",
+                           "items.csv:3: cry \"70000\" — не целое число от 0 до 65535")}
+        << QList<int>{PriceColumn, CryColumn};
+    // Worded in Russian with the field's name elsewhere than first.
+    QTest::newRow("CSV: an empty name, a sale status missing")
+        << "items.csv"
+        << QByteArray(Header) + "0,Sword,,S-Grade,1500,5,Продается\r\n" +
+               "1,Bow,Лук,D-Grade,10,400,\r\n"
+        << QStringList{Say("items.csv:2: name is empty", "items.csv:2: пустое название (name)"),
+                       Say("items.csv:3: trade is missing", "items.csv:3: поле trade не заполнено")}
+        << QList<int>{NameColumn, TradeColumn};
     QTest::newRow("JSON")
         << "base.json"
-        << QByteArray("{\"version\": 1, \"items\": [\n"
-                      "{\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч\", \"grade\": "
-                      "\"S-Grade\", \"cry\": 1500, \"price\": \"lots\", \"trade\": \"Продается\"},\n"
-                      "{\"slot\": 1, \"class\": \"Bow\", \"name\": \"Лук\", \"grade\": "
-                      "\"D-Grade\", \"cry\": 70000, \"price\": 400, \"trade\": \"Не продается\"}]}\n")
-        << QStringList{"base.json: items[0]: price ", "base.json: items[1]: cry "};
+        << QByteArray(
+               "{\"version\": 1, \"items\": [\n"
+               "{\"slot\": 0, \"class\": \"Sword\", \"name\": \"Меч\", \"grade\": "
+               "\"S-Grade\", \"cry\": 1500, \"price\": \"lots\", \"trade\": \"Продается\"},\n"
+               "{\"slot\": 1, \"class\": \"Bow\", \"name\": \"Лук\", \"grade\": "
+               "\"D-Grade\", \"cry\": 70000, \"price\": 400, \"trade\": \"Не продается\"}]}\n")
+        << QStringList{"base.json: items[0]: price ", "base.json: items[1]: cry "}
+        << QList<int>{PriceColumn, CryColumn};
   }
   void aProblemGoesToItsCell() {
     QFETCH(QString, File);
     QFETCH(QByteArray, Input);
     QFETCH(QStringList, Problems);
+    QFETCH(QList<int>, Columns);
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
     WriteBytes(File.toStdString(), BytesOf(Input));
@@ -200,10 +223,11 @@ class TableIoTest : public QObject {
     QCOMPARE(Listed.size(), Problems.size());
     for (qsizetype At = 0; At < Listed.size(); ++At)
       QVERIFY2(Listed[At].startsWith(Problems[At]), qPrintable(Listed[At]));
-    DoubleClickLine(Window, Lines, 1);
-    QCOMPARE(CurrentCell(Window), std::make_pair(1, int(CryColumn)));
-    DoubleClickLine(Window, Lines, 0);
-    QCOMPARE(CurrentCell(Window), std::make_pair(0, int(PriceColumn)));
+    // From the last, so that each line moves the current cell.
+    for (int Row = int(Listed.size()) - 1; Row >= 0; --Row) {
+      DoubleClickLine(Window, Lines, Row);
+      QCOMPARE(CurrentCell(Window), std::make_pair(Row, Columns[Row]));
+    }
   }
 
   // A sheet's row is told by its number whatever the column: its slot was read from one cell,
@@ -213,7 +237,8 @@ class TableIoTest : public QObject {
     Import.Sources[3] = 4;
     Import.PlaceOf = [](qint64 Row) { return QStringLiteral("items.xlsx: Items!A%1").arg(Row); };
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!F4: price \"x\" is not a whole number"));
-    Import.Errors.Add(QStringLiteral("items.xlsx: Items!C4: name is empty"));
+    Import.Errors.Add(
+        Say("items.xlsx: Items!C4: name is empty", "items.xlsx: Items!C4: пустое название (name)"));
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!F40: price \"x\" is not a whole number"));
     Import.Errors.Add(QStringLiteral("items.xlsx: Items!1: the header names no known column"));
     QList<std::optional<std::pair<int, int>>> Targets;
@@ -239,9 +264,12 @@ class TableIoTest : public QObject {
     TImportPanel* Panel = Window.FileTools()->ImportPanel();
     QCOMPARE(LinesOf(Panel->Lines()),
              QStringList({"slot 0: price 2215248 -> 2300000",
-                          "slot 2: added class Boots, name \"Сапоги\", grade NO-Grade, cry 0, "
-                          "price 50, trade Продается"}));
-    QVERIFY2(Panel->Summary()->text().contains("1 changed, 1 added, 0 removed"),
+                          Say("slot 2: added class Boots, name \"Сапоги\", grade NO-Grade, cry 0, "
+                              "price 50, trade Продается",
+                              "slot 2: добавлен class Boots, name \"Сапоги\", grade NO-Grade, "
+                              "cry 0, price 50, trade Продается")}));
+    QVERIFY2(Panel->Summary()->text().contains(
+                 Say("1 changed, 1 added, 0 removed", "изменено 1, добавлено 1, удалено 0")),
              qPrintable(Panel->Summary()->text()));
     QCOMPARE(TableBytes(Window), Table0);
     Click(Panel->ApplyButton());
@@ -251,7 +279,7 @@ class TableIoTest : public QObject {
     QVERIFY(Window.isWindowModified());
     QCOMPARE(Fixture.FileBytes(), File0);
     QCOMPARE(QString(Window.findChild<QAction*>("UndoAction")->text()).remove(u'&'),
-             QStringLiteral("Undo Import items.csv"));
+             Say("Undo Import items.csv", "Отменить: Импорт items.csv"));
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(TableBytes(Window), Table0);
     QVERIFY(!Window.isWindowModified());
@@ -269,14 +297,14 @@ class TableIoTest : public QObject {
     TTableWindow& Window = Fixture.StartWith(Two());
     const TBytes Table0 = TableBytes(Window);
     ChooseFiles(Window, "items.xlsx");
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Export"));
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Export", "Экспорт"));
     for (int Down = 0; Down < 3; ++Down)
       QTest::keyClick(Window.FileTools()->ExportDialog()->FormatChoice(), Qt::Key_Down);
     Click(Window.FileTools()->ExportDialog()->findChild<QPushButton*>("ExportButton"));
     QLineEdit* Editor = EditCell(Window, 0, PriceColumn, QStringLiteral("5"));
     QVERIFY(Editor);
     QTest::keyClick(Editor, Qt::Key_Return);
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Import"));
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Import", "Импорт"));
     TImportPanel* Panel = Window.FileTools()->ImportPanel();
     QCOMPARE(LinesOf(Panel->Lines()), QStringList({"slot 0: price 5 -> 2215248"}));
     Click(Panel->ApplyButton());
@@ -327,7 +355,7 @@ class TableIoTest : public QObject {
     }
     QCOMPARE(ShownNames, Names);
     QCOMPARE(ShownPrices, Prices);
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Undo"));
+    ChooseInMenu(Window, Say("Edit", "Правка"), Say("Undo", "Отменить"));
     QCOMPARE(TableBytes(Window), Table0);
   }
 
@@ -352,7 +380,7 @@ class TableIoTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(Two());
     ChooseFiles(Window, "items.out");
-    ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Export"));
+    ChooseInMenu(Window, Say("File", "Файл"), Say("Export", "Экспорт"));
     TExportDialog* Dialog = Window.FileTools()->ExportDialog();
     QVERIFY(Dialog && QTest::qWaitForWindowExposed(Dialog));
     for (int Down = 0; Down < Downs; ++Down) QTest::keyClick(Dialog->FormatChoice(), Qt::Key_Down);
@@ -360,7 +388,8 @@ class TableIoTest : public QObject {
     const QByteArray Written = TextOf(ReadBytes("items.out"));
     QVERIFY2(Downs == 3 || Downs == 4 ? Written.startsWith(Start) : Written == Start,
              Written.toHex(' ').constData());
-    QCOMPARE(StatusText(Window), QStringLiteral("Exported 2 items to items.out"));
+    QCOMPARE(StatusText(Window),
+             Say("Exported 2 items to items.out", "Экспортировано 2 предмета в items.out"));
   }
 
   // A write that fails leaves the file there as it was, and no part of the new one.
@@ -372,10 +401,11 @@ class TableIoTest : public QObject {
     {
       const TSeamGuard Seam;
       FileSeam.Write = WriteHalfThenFull;
-      ChooseInMenu(Window, QStringLiteral("File"), QStringLiteral("Export"));
+      ChooseInMenu(Window, Say("File", "Файл"), Say("Export", "Экспорт"));
       Click(Window.FileTools()->ExportDialog()->findChild<QPushButton*>("ExportButton"));
     }
-    QVERIFY2(Window.MessageBar()->text().startsWith("items.csv was not written: "),
+    QVERIFY2(Window.MessageBar()->text().startsWith(
+                 Say("items.csv was not written: ", "items.csv не записан: ")),
              qPrintable(Window.MessageBar()->text()));
     QCOMPARE(ReadBytes("items.csv"), BytesOf("old"));
     QStringList Left;
@@ -390,13 +420,19 @@ class TableIoTest : public QObject {
     TTableFixture Fixture;
     TTableWindow& Window = Fixture.StartWith(
         {Item("Меч"), Item("A", 20), Empty(), Item("Щит")});
-    ChooseInMenu(Window, QStringLiteral("Tools"), QStringLiteral("Check"));
+    ChooseInMenu(Window, Say("Tools", "Инструменты"), Say("Check", "Проверить"));
     TProblemList* Problems = Window.FileTools()->CheckList();
+    const QString ClassOutside =
+        Say("data/vdmitems.dat: slot 1: class 20 is outside the class list (0 to 14)",
+            "data/vdmitems.dat: slot 1: класс 20 вне списка «Класс» (от 0 до 14)");
     QVERIFY(Problems->isVisible());
     QCOMPARE(LinesOf(Problems),
-             QStringList({"data/vdmitems.dat: slot 1: class 20 is outside the class list (0 to 14)",
-                          "data/vdmitems.dat: slot 3: used, but behind the empty slot 2: it is "
-                          "stored and saved, but the window neither lists nor reaches it"}));
+             QStringList({ClassOutside,
+                          Say("data/vdmitems.dat: slot 3: used, but behind the empty slot 2: it "
+                              "is stored and saved, but the window neither lists nor reaches it",
+                              "data/vdmitems.dat: slot 3: занят, но находится за пустым слотом 2: "
+                              "он хранится и записывается, но окно его не показывает и до него "
+                              "не доходит")}));
     Press(Qt::Key_F7);
     QCOMPARE(CurrentCell(Window), std::make_pair(1, int(ClassColumn)));
     Press(Qt::Key_F7);
@@ -408,9 +444,8 @@ class TableIoTest : public QObject {
     DoubleClickLine(Window, Problems, 0);
     QCOMPARE(CurrentCell(Window), std::make_pair(1, int(ClassColumn)));
     // Mended in the table, the problem leaves the list.
-    ChooseInMenu(Window, QStringLiteral("Edit"), QStringLiteral("Close Gaps"));
-    QCOMPARE(LinesOf(Problems),
-             QStringList({"data/vdmitems.dat: slot 1: class 20 is outside the class list (0 to 14)"}));
+    ChooseInMenu(Window, Say("Edit", "Правка"), Say("Close Gaps", "Убрать пропуски"));
+    QCOMPARE(LinesOf(Problems), QStringList({ClassOutside}));
   }
 
   // The differences from the table to another base, slot by slot and field by field as diff
@@ -421,17 +456,20 @@ class TableIoTest : public QObject {
                                     Item("Щит", 3, 0, 0, 300, 0)}));
     TTableWindow& Window = Fixture.StartWith(Two());
     ChooseFiles(Window, "other.dat");
-    ChooseInMenu(Window, QStringLiteral("Tools"), QStringLiteral("Compare"));
+    ChooseInMenu(Window, Say("Tools", "Инструменты"), Say("Compare", "Сравнить"));
     TProblemList* Differences = Window.FileTools()->CompareList();
     QCOMPARE(LinesOf(Differences),
              QStringList({"slot 0: price 2215248 -> 47500",
-                          "slot 2: added class Bow, name \"Щит\", grade NO-Grade, cry 0, price "
-                          "300, trade Продается"}));
+                          Say("slot 2: added class Bow, name \"Щит\", grade NO-Grade, cry 0, "
+                              "price 300, trade Продается",
+                              "slot 2: добавлен class Bow, name \"Щит\", grade NO-Grade, cry 0, "
+                              "price 300, trade Продается")}));
     ClickCell(Window, 1, NameColumn);
     DoubleClickLine(Window, Differences, 0);
     QCOMPARE(CurrentCell(Window), std::make_pair(0, int(PriceColumn)));
     DoubleClickLine(Window, Differences, 1);
-    QVERIFY2(StatusText(Window).startsWith("Slot 2 is not in the table"),
+    QVERIFY2(StatusText(Window).startsWith(
+                 Say("Slot 2 is not in the table", "Ячейки 2 нет среди показанных строк")),
              qPrintable(StatusText(Window)));
     QVERIFY(!Window.isWindowModified());
   }

@@ -100,34 +100,48 @@ class TablePasteTest : public QObject {
     QTest::addColumn<QStringList>("Refused");  // each listed refusal holds its text
     const QString Thirty(30, u'я');
     QTest::newRow("name of 31") << QList<int>{0, NameColumn} << Thirty + QStringLiteral("я\n")
-                                << QStringList{"Slot 0, Name: A name holds at most 30 characters"};
-    QTest::newRow("not Windows-1251") << QList<int>{0, NameColumn} << "aΩb"
-                                      << QStringList{"Slot 0, Name: \"Ω\" cannot be stored"};
+                                << QStringList{
+                                       Say("Slot 0, Name: A name holds at most 30 characters",
+                                           "Ячейка 0, Название: В названии не больше 30 символов")};
+    QTest::newRow("not Windows-1251")
+        << QList<int>{0, NameColumn} << "aΩb"
+        << QStringList{Say("Slot 0, Name: \"Ω\" cannot be stored",
+                           "Ячейка 0, Название: «Ω» нельзя записать")};
     QTest::newRow("a control character")
         << QList<int>{0, NameColumn}
         << "a\x01"
            "b"
-        << QStringList{"Slot 0, Name: A name cannot hold the control character U+0001"};
+        << QStringList{Say("Slot 0, Name: A name cannot hold the control character U+0001",
+                           "Ячейка 0, Название: В названии не может быть управляющего символа "
+                           "U+0001")};
     QTest::newRow("not an entry") << QList<int>{1, ClassColumn} << "Axe"
-                                  << QStringList{"Slot 1, Class: \"Axe\" is not an entry"};
+                                  << QStringList{Say("Slot 1, Class: \"Axe\" is not an entry",
+                                                     "Ячейка 1, Класс: «Axe» нет в списке")};
     QTest::newRow("Cry above 65535, price below 0")
         << QList<int>{0, CryColumn} << "65536\t-1\n"
-        << QStringList{"Slot 0, Cry: A whole number from 0 to 65535",
-                       "Slot 0, Price: A whole number from 0 to 4294967295"};
+        << QStringList{Say("Slot 0, Cry: A whole number from 0 to 65535",
+                           "Ячейка 0, Cry: Целое число от 0 до 65535"),
+                       Say("Slot 0, Price: A whole number from 0 to 4294967295",
+                           "Ячейка 0, Цена: Целое число от 0 до 4294967295")};
     QTest::newRow("digits grouped, price past its range, one good value between")
         << QList<int>{0, PriceColumn} << "1 000\n300\n4294967296\n"
-        << QStringList{"Slot 0, Price: A whole number from 0 to 4294967295, in digits only",
-                       "Slot 2, Price: A whole number from 0 to 4294967295, in digits only"};
-    QTest::newRow("past the last row") << QList<int>{2, CryColumn} << "1\n2\n"
-                                       << QStringList{"reaches past the table's last row"};
+        << QStringList{Say("Slot 0, Price: A whole number from 0 to 4294967295, in digits only",
+                           "Ячейка 0, Цена: Целое число от 0 до 4294967295, только цифры"),
+                       Say("Slot 2, Price: A whole number from 0 to 4294967295, in digits only",
+                           "Ячейка 2, Цена: Целое число от 0 до 4294967295, только цифры")};
+    QTest::newRow("past the last row")
+        << QList<int>{2, CryColumn} << "1\n2\n"
+        << QStringList{Say("reaches past the table's last row", "выходит за последнюю строку")};
     QTest::newRow("an unclosed quote") << QList<int>{0, NameColumn} << "\"Sword\n"
-                                       << QStringList{"Line 1: a quoted field is not closed"};
+                                       << QStringList{Say("Line 1: a quoted field is not closed",
+                                                          "Строка 1: поле в кавычках не закрыто")};
     QTest::newRow("rows: a value the import refuses")
         << QList<int>{0, NameColumn} << Header + "1\tBow\tBow\tNO-Grade\t70000\t1\tПродается\n"
-        << QStringList{"clipboard:2: "};
+        << QStringList{Say("clipboard:2: ", "буфер обмена:2: ")};
     QTest::newRow("rows: a slot that would be hidden")
         << QList<int>{0, NameColumn} << Header + "5\tBow\tBow\tNO-Grade\t7\t1\tПродается\n"
-        << QStringList{"clipboard: slot 3 would be empty"};
+        << QStringList{
+               Say("clipboard: slot 3 would be empty", "буфер обмена: ячейка 3 окажется пустой")};
   }
   // Nothing changes while any value is refused, and every refusal is listed.
   void refusals() {
@@ -143,7 +157,8 @@ class TablePasteTest : public QObject {
     QCOMPARE(Listed.size(), Refused.size());
     for (qsizetype Line = 0; Line < Refused.size(); ++Line)
       QVERIFY2(Listed[Line].contains(Refused[Line]), qPrintable(Listed[Line]));
-    QVERIFY2(StatusText(Window).startsWith(u"Nothing pasted"), qPrintable(StatusText(Window)));
+    QVERIFY2(StatusText(Window).startsWith(Say("Nothing pasted", "Ничего не вставлено")),
+             qPrintable(StatusText(Window)));
     QCOMPARE(TableBytes(Window), Read);
     QVERIFY(!Window.findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
   }
@@ -213,10 +228,12 @@ class TablePasteTest : public QObject {
     QTest::newRow("the import's names") << Header +
                                                "1\tNew Bow\tBook\tA-Grade\t3\t30\tПродается\n"
                                                "3\tAdded\tBoots\tD-Grade\t4\t40\tНе продается\n";
-    QTest::newRow("the table's titles, another order") << QStringLiteral(
-        "Name\tSlot\tPrice\tCry\tGrade\tClass\tSale status\r\n"
-        "New Bow\t1\t30\t3\tA-Grade\tBook\tПродается\r\n"
-        "Added\t3\t40\t4\tD-Grade\tBoots\tНе продается\r\n");
+    QTest::newRow("the table's titles, another order")
+        << Say("Name\tSlot\tPrice\tCry\tGrade\tClass\tSale status\r\n",
+               "Название\tНомер\tЦена\tCry\tГрейд\tКласс\tПродажа\r\n") +
+               QStringLiteral(
+                   "New Bow\t1\t30\t3\tA-Grade\tBook\tПродается\r\n"
+                   "Added\t3\t40\t4\tD-Grade\tBoots\tНе продается\r\n");
   }
   void paste_rows() {
     QFETCH(QString, Text);
@@ -228,7 +245,8 @@ class TablePasteTest : public QObject {
     ClickCell(Window, 2, NameColumn);
     PasteText(Window, Text);
     QCOMPARE(ListedRefusals(Window), QStringList());
-    QCOMPARE(StatusText(Window), QStringLiteral("Pasted 2 rows: 1 changed, 1 added"));
+    QCOMPARE(StatusText(Window), Say("Pasted 2 rows: 1 changed, 1 added",
+                                     "Вставлены 2 строки: изменено 1, добавлено 1"));
     const TItemTable& Table = Window.Session().Table();
     QVERIFY(SameRecord(Table[0], Items[0]));
     QVERIFY(SameRecord(Table[2], Items[2]));
