@@ -440,7 +440,10 @@ void TTableWindow::CloneItems() {
   Model_->Push(tr("Clone %n item(s)", nullptr, int(Slots.size())), Edit->Changes);
   QStringList Into;
   for (const std::uint16_t Slot : Edit->NewSlots) Into << QString::number(Slot);
-  QString Told = tr("Cloned into slot(s) %1", nullptr, int(Into.size())).arg(Into.join(u", "));
+  // The count, not the list, takes the plural forms: a list of 21 slots is no single one.
+  QString Told = Into.size() == 1 ? tr("Cloned into slot %1").arg(Into.front())
+                                  : tr("Cloned %n items into slots %1", nullptr, int(Into.size()))
+                                        .arg(Into.join(u", "));
   if (HiddenNewRows_ > 0) Told += tr("; %n of them hidden by the filters", nullptr, HiddenNewRows_);
   SelectSlots(Edit->NewSlots);
   Say(Told);

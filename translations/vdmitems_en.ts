@@ -192,13 +192,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Cloned into slot(s) %1</source>
-        <translation>
-            <numerusform>Cloned into slot %1</numerusform>
-            <numerusform>Cloned into slots %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n of them hidden by the filters</numerusform>
@@ -287,6 +280,13 @@
         <translation>
             <numerusform>Pasted %n row: %1 changed, %2 added</numerusform>
             <numerusform>Pasted %n rows: %1 changed, %2 added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cloned %n items into slots %1</source>
+        <translation>
+            <numerusform>Cloned %n item into slots %1</numerusform>
+            <numerusform>Cloned %n items into slots %1</numerusform>
         </translation>
     </message>
 </context>

@@ -1805,14 +1805,6 @@ diff нашел различия или merge — конфликт; 2 — оши
         </translation>
     </message>
     <message numerus="yes">
-        <source>Cloned into slot(s) %1</source>
-        <translation>
-            <numerusform>Клонирован в ячейку %1</numerusform>
-            <numerusform>Клонированы в ячейки %1</numerusform>
-            <numerusform>Клонированы в ячейки %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n of them hidden by the filters</source>
         <translation>
             <numerusform>; %n из них скрыт фильтрами</numerusform>
@@ -2054,6 +2046,18 @@ diff нашел различия или merge — конфликт; 2 — оши
             <numerusform>Вставлена %n строка: изменено %1, добавлено %2</numerusform>
             <numerusform>Вставлены %n строки: изменено %1, добавлено %2</numerusform>
             <numerusform>Вставлено %n строк: изменено %1, добавлено %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cloned into slot %1</source>
+        <translation>Клонирован в ячейку %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cloned %n items into slots %1</source>
+        <translation>
+            <numerusform>Клонирован %n предмет в ячейки %1</numerusform>
+            <numerusform>Клонированы %n предмета в ячейки %1</numerusform>
+            <numerusform>Клонировано %n предметов в ячейки %1</numerusform>
         </translation>
     </message>
 </context>
