@@ -1,10 +1,12 @@
 """The table window as a screen reader reads it over AT-SPI, driven with real keys.
 
 Usage (with DISPLAY and the session bus of a running AT-SPI registry set):
-  table_atspi_test.py     on the base of table_atspi_test.sh: the table's and the filters'
-                          names, each cell read as its shown text, the not-listed row's
-                          description; then an edit through the keyboard: the editors' names,
-                          the changed row's description, and undo taking the mark away.
+  table_atspi_test.py en|ru
+                          on the base of table_atspi_test.sh, with the window started in
+                          English or in Russian: the table's and the filters' names, each cell
+                          read as its shown text, the not-listed row's description; then an
+                          edit through the keyboard: the editors' names, the changed row's
+                          description, and undo taking the mark away.
 Exits 1 with a message on the first thing that differs.
 """
 
@@ -17,6 +19,31 @@ from gi.repository import GLib
 
 PROGRAM = "vdmitems-table"
 TIMEOUT = 20
+
+# What a screen reader hears in each language. The lists' entries (Sword, S-Grade, Продается)
+# are the file's own words and read the same in both.
+SAID = {
+    "en": {
+        "window": "data/vdmitems.dat — Items Base Table",
+        "table": "Items",
+        "filter lines": ["Filter by Slot", "Filter by Name", "Filter by Cry", "Filter by Price"],
+        "filter lists": ["Filter by Class", "Filter by Grade", "Filter by Sale status"],
+        "not listed": "not listed by the Items Base window",
+        "changed": "changed",
+        "name editor": "Name",
+    },
+    "ru": {
+        "window": "data/vdmitems.dat — Таблица базы предметов",
+        "table": "Предметы",
+        "filter lines": ["Фильтр по столбцу «Номер»", "Фильтр по столбцу «Название»",
+                         "Фильтр по столбцу «Cry»", "Фильтр по столбцу «Цена»"],
+        "filter lists": ["Фильтр по столбцу «Класс»", "Фильтр по столбцу «Грейд»",
+                         "Фильтр по столбцу «Продажа»"],
+        "not listed": "не показан в окне «База предметов»",
+        "changed": "изменён",
+        "name editor": "Название",
+    },
+}
 
 
 def fail(message):
@@ -91,20 +118,22 @@ def on_focus(event):
         focused.append((event.source.getRole(), event.source.name))
 
 
-def main():
+def main(said):
     frame = until("the table window", main_window)
+    if frame.name != said["window"]:
+        fail(f"the window is named {frame.name!r}, expected {said['window']!r}")
     tables = descendants(frame, pyatspi.ROLE_TABLE)
-    if [table.name for table in tables] != ["Items"]:
-        fail(f"tables named {[table.name for table in tables]}, expected ['Items']")
+    if [table.name for table in tables] != [said["table"]]:
+        fail(f"tables named {[table.name for table in tables]}, expected {[said['table']]}")
     table = tables[0].queryTable()
 
     # Each filter by its column: a line for the numbers and the name, a list for the lists.
     lines = [node.name for node in descendants(frame, pyatspi.ROLE_TEXT)]
     buttons = [node.name for node in descendants(frame, pyatspi.ROLE_PUSH_BUTTON)]
-    for name in ["Filter by Slot", "Filter by Name", "Filter by Cry", "Filter by Price"]:
+    for name in said["filter lines"]:
         if name not in lines:
             fail(f"no filter line named {name!r}, only {lines}")
-    for name in ["Filter by Class", "Filter by Grade", "Filter by Sale status"]:
+    for name in said["filter lists"]:
         if name not in buttons:
             fail(f"no list filter named {name!r}, only {buttons}")
 
@@ -131,7 +160,7 @@ def main():
         if descriptions(row) != {""}:
             fail(f"row {row} is described as {descriptions(row)}, expected nothing")
     for description in descriptions(2):
-        if "not listed" not in description:
+        if said["not listed"] not in description:
             fail(f"a cell of the row behind the gap is described as {description!r}")
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
@@ -141,13 +170,13 @@ def main():
 
     # The focus starts on the first row's name: F2 opens its editor, Enter takes the new name.
     keys("F2")
-    until("the name's editor, named Name, focused", editor("Name"))
+    until(f"the name's editor, named {said['name editor']}, focused", editor(said["name editor"]))
     keys("ctrl+a")
     subprocess.run(["xdotool", "type", "--delay", "30", "Axe"], check=True)
     keys("Return")
     until("the edited cell to read Axe", lambda: names(0)[1] == "Axe")
-    until("the edited row described as changed",
-          lambda: all("changed" in description for description in descriptions(0)))
+    until(f"the edited row described as {said['changed']}",
+          lambda: all(said["changed"] in description for description in descriptions(0)))
     if descriptions(1) != {""}:
         fail(f"an untouched row is described as {descriptions(1)}")
 
@@ -165,7 +194,8 @@ def main():
     until("the undone row no longer described as changed", lambda: descriptions(0) == {""})
 
     print("What a screen reader reads of the table window:")
-    filters = [name for name in lines + buttons if name.startswith("Filter by")]
+    filters = [name for name in lines + buttons
+               if name in said["filter lines"] + said["filter lists"]]
     print(f"  the table {tables[0].name!r}; the filters {filters}")
     for row, expected in enumerate(shown):
         print(f"  row {row}: {expected}")
@@ -173,6 +203,6 @@ def main():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 1:
+    if len(sys.argv) != 2 or sys.argv[1] not in SAID:
         fail(__doc__)
-    main()
+    main(SAID[sys.argv[1]])
