@@ -17,7 +17,12 @@ int main(int argc, char* argv[]) {
     std::fputs(Line.Errors.c_str(), stderr);
     return *Line.ExitStatus;
   };
-  if (const auto Answer = AnswerAtOnce({argv, argv + argc})) return Finish(*Answer);
+  if (AnswerAtOnce({argv, argv + argc})) {
+    // Answered in the user's language without a display, which --help must not need.
+    const QCoreApplication Core(argc, argv);
+    const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems"));
+    return Finish(*AnswerAtOnce({argv, argv + argc}));
+  }
   QApplication Application(argc, argv);
   PrepareTableApplication();
   const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems"));

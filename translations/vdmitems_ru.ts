@@ -730,6 +730,29 @@ diff нашел различия или merge — конфликт; 2 — оши
     </message>
 </context>
 <context>
+    <name>PerUserBase</name>
+    <message>
+        <source>%1 belongs to another user; refusing to use it</source>
+        <translation>%1 принадлежит другому пользователю, поэтому не используется</translation>
+    </message>
+    <message>
+        <source>cannot make %1 private</source>
+        <translation>не удалось закрыть доступ к %1 для других пользователей</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder, so the base cannot be kept there</source>
+        <translation>%1 — не папка, поэтому хранить там базу нельзя</translation>
+    </message>
+    <message>
+        <source>cannot make the base in %1</source>
+        <translation>не удалось создать базу в %1</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so there is no per-user folder for the base</source>
+        <translation>переменная HOME не задана, поэтому нет папки пользователя для базы</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message numerus="yes">
         <source>... and %n more problems</source>
@@ -2066,6 +2089,57 @@ diff нашел различия или merge — конфликт; 2 — оши
     <message>
         <source>A whole number from 0 to %1, in digits only</source>
         <translation>Целое число от 0 до %1, только цифры</translation>
+    </message>
+</context>
+<context>
+    <name>TableCommandLine</name>
+    <message>
+        <source>Usage: vdmitems-table [options] [FILE]
+Find, sort and edit a base of game items in a table, with undo.
+FILE is the items file; data/vdmitems.dat in the current folder when it is left out.
+
+Options:
+  -h, --help                Displays help on commandline options.
+  -v, --version             Displays version information.
+      --per-user            Opens the base of your own in $XDG_DATA_HOME/vdmitems
+                            (~/.local/share/vdmitems), its folders made the first
+                            time, in place of FILE.
+
+See vdmitems-table(1) for more.
+</source>
+        <translation>Использование: vdmitems-table [параметры] [ФАЙЛ]
+Поиск, сортировка и правка базы игровых предметов в таблице, с отменой.
+ФАЙЛ — файл предметов; если он не указан, data/vdmitems.dat в текущей папке.
+
+Параметры:
+  -h, --help                Показать справку по параметрам командной строки.
+  -v, --version             Показать версию.
+      --per-user            Открыть свою базу в $XDG_DATA_HOME/vdmitems
+                            (~/.local/share/vdmitems) вместо ФАЙЛА; ее папки
+                            создаются при первом запуске.
+
+Подробнее: vdmitems-table(1).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;vdmitems-table --help&apos; for more information.</source>
+        <translation>По команде «vdmitems-table --help» можно получить дополнительную информацию.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>one FILE at most</source>
+        <translation>можно указать не больше одного ФАЙЛА</translation>
+    </message>
+    <message>
+        <source>--per-user opens no FILE</source>
+        <translation>с --per-user ФАЙЛ не указывают</translation>
+    </message>
+    <message>
+        <source>the FILE is empty</source>
+        <translation>имя ФАЙЛА пустое</translation>
     </message>
 </context>
 <context>

@@ -259,15 +259,19 @@ class TableUnitsTest : public QObject {
         << std::vector<std::string>{"vdmitems-table", "--", "--help"} << -1 << "--help"
         << "";
     QTest::newRow("help") << std::vector<std::string>{"vdmitems-table", "x", "--help"} << 0 << ""
-                          << "Usage: vdmitems-table [options] [FILE]\n";
+                          << Say("Usage: vdmitems-table [options] [FILE]\n",
+                                 "Использование: vdmitems-table [параметры] [ФАЙЛ]\n");
     QTest::newRow("version") << std::vector<std::string>{"vdmitems-table", "-v"} << 0 << ""
                              << "vdmitems-table ";
     QTest::newRow("unknown option")
         << std::vector<std::string>{"vdmitems-table", "--bogus"} << 2 << ""
-        << "vdmitems-table: unknown option '--bogus'\n"
-           "Try 'vdmitems-table --help' for more information.\n";
+        << Say("vdmitems-table: unknown option '--bogus'\n"
+               "Try 'vdmitems-table --help' for more information.\n",
+               "vdmitems-table: неизвестный параметр «--bogus»\n"
+               "По команде «vdmitems-table --help» можно получить дополнительную информацию.\n");
     QTest::newRow("two files") << std::vector<std::string>{"vdmitems-table", "a", "b"} << 2 << ""
-                               << "vdmitems-table: one FILE at most\n";
+                               << Say("vdmitems-table: one FILE at most\n",
+                                      "vdmitems-table: можно указать не больше одного ФАЙЛА\n");
   }
   void commandLine() {
     QFETCH(std::vector<std::string>, Arguments);
