@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "table/table_style.h"
 #include "window_fonts/named_fonts.h"
 
 void PrepareTableApplication() {
@@ -9,4 +10,5 @@ void PrepareTableApplication() {
   QApplication::setApplicationName(QStringLiteral("vdmitems-table"));
   QApplication::setApplicationVersion(QStringLiteral(VDMITEMS_VERSION));
   UseApplicationFont();
+  QApplication::setStyle(new TTableStyle);
 }
