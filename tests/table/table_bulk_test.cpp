@@ -14,12 +14,6 @@ using namespace table_test::user;
 
 namespace {
 
-TBytes TableBytes(const TTableWindow& Window) {
-  const TItemTable& Table = Window.Session().Table();
-  const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Table.data());
-  return TBytes(Bytes, Bytes + sizeof Table);
-}
-
 // Selects the rows of the slots by their slot cells: a click, then a Shift+click.
 void SelectRows(TTableWindow& Window, int First, int Last) {
   ClickCell(Window, First, SlotColumn);

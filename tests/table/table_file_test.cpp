@@ -22,13 +22,6 @@ QString CloseQuestion() {
 QStringList CloseAnswers() {
   return {Say("Save", "Записать"), Say("Discard", "Не записывать"), Say("Cancel", "Отмена")};
 }
-QString ChangedQuestion() {
-  return Say(
-      "The file was changed by another program since it was read. Merge its changes with the "
-      "table's, or write over them?",
-      "После чтения файл изменила другая программа. Объединить её изменения с изменениями "
-      "таблицы или записать поверх них?");
-}
 // A file that cannot be read, as the window says it.
 QString NotReadMessage() {
   return Say(

@@ -126,6 +126,22 @@ inline QModelIndex CellOf(const TTableWindow& Window, int Slot, int Column) {
   return {};
 }
 
+// The table the window edits, every byte of its 1001 slots.
+inline TBytes TableBytes(const TTableWindow& Window) {
+  const TItemTable& Table = Window.Session().Table();
+  const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Table.data());
+  return TBytes(Bytes, Bytes + sizeof Table);
+}
+
+// The question a save asks when another program changed the file since it was read.
+inline QString ChangedQuestion() {
+  return Say(
+      "The file was changed by another program since it was read. Merge its changes with the "
+      "table's, or write over them?",
+      "После чтения файл изменила другая программа. Объединить её изменения с изменениями "
+      "таблицы или записать поверх них?");
+}
+
 inline QString StatusText(const TTableWindow& Window) {
   return Window.statusBar()->currentMessage();
 }

@@ -37,11 +37,6 @@ QByteArray TextOf(const TBytes& Bytes) {
   return QByteArray(reinterpret_cast<const char*>(Bytes.data()), qsizetype(Bytes.size()));
 }
 
-TBytes TableBytes(const TTableWindow& Window) {
-  const TItemTable& Table = Window.Session().Table();
-  const auto* Start = reinterpret_cast<const std::uint8_t*>(&Table);
-  return TBytes(Start, Start + sizeof(TItemTable));
-}
 
 // The file each choice of a file gets, whatever is asked.
 void ChooseFiles(TTableWindow& Window, std::string File) {

@@ -19,13 +19,6 @@ using namespace table_test::user;
 
 namespace {
 
-QString ChangedQuestion() {
-  return Say(
-      "The file was changed by another program since it was read. Merge its changes with the "
-      "table's, or write over them?",
-      "После чтения файл изменила другая программа. Объединить её изменения с изменениями "
-      "таблицы или записать поверх них?");
-}
 QString MergeAnswer() { return Say("Merge…", "Объединить…"); }
 
 // The base as the window reads it.

@@ -13,12 +13,6 @@ using namespace table_test::user;
 
 namespace {
 
-TBytes TableBytes(const TTableWindow& Window) {
-  const TItemTable& Table = Window.Session().Table();
-  const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Table.data());
-  return TBytes(Bytes, Bytes + sizeof Table);
-}
-
 std::vector<TItem> ThreeItems() {
   return {Item("Iron Sword", 13, 2, 5, 100, 0), Item("Bow \"Dawn\"", 3, 0, 10, 200, 1),
           Item("Посох", 12, 5, 65535, 4294967295u, 0)};

@@ -26,11 +26,6 @@ std::vector<TItem> Letters(const char* Names) {
   return Items;
 }
 
-TBytes TableBytes(const TTableWindow& Window) {
-  const TItemTable& Table = Window.Session().Table();
-  const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Table.data());
-  return TBytes(Bytes, Bytes + sizeof Table);
-}
 
 // The names by slot, "" for an empty slot, up to the last used one.
 QStringList Names(const TTableWindow& Window) {
