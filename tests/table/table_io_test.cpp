@@ -37,7 +37,6 @@ QByteArray TextOf(const TBytes& Bytes) {
   return QByteArray(reinterpret_cast<const char*>(Bytes.data()), qsizetype(Bytes.size()));
 }
 
-
 // The file each choice of a file gets, whatever is asked.
 void ChooseFiles(TTableWindow& Window, std::string File) {
   Window.FileTools()->SetChooseFile(

@@ -26,7 +26,6 @@ std::vector<TItem> Letters(const char* Names) {
   return Items;
 }
 
-
 // The names by slot, "" for an empty slot, up to the last used one.
 QStringList Names(const TTableWindow& Window) {
   const TItemTable& Table = Window.Session().Table();
