@@ -38,6 +38,12 @@ for page in "$build"/man/*.*.1; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
+# Every page, English and translated, as a terminal of 80 columns shows it, its tables laid out
+# (which lintian's reading leaves out), as the package test reads the installed ones.
+for page in "$source"/man/*.1 "$build"/man/*.*.1; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$(basename "$page") at 80 columns: $warnings"
+done
 
 # Installed by the install rules of man/ (the whole tree's would write its record into the
 # build folder), beside the English pages as they are.
