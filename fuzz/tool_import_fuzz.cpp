@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   // The quick reader takes exactly what the reader that words the problems takes.
   const TImport Worded = ImportJsonWordingProblems(Input, QStringLiteral("in"));
   Check(Json.Accepted() == Worded.Accepted(), "the two JSON readers disagree on the input");
-  Check(!Json.Accepted() || (SameTable(Json.Table, Worded.Table) && Json.Warnings == Worded.Warnings),
-        "the two JSON readers read the input differently");
+  Check(
+      !Json.Accepted() || (SameTable(Json.Table, Worded.Table) && Json.Warnings == Worded.Warnings),
+      "the two JSON readers read the input differently");
   return 0;
 }

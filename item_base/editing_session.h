@@ -61,8 +61,8 @@ class TEditingSession {
   using TWriting = std::function<void()>;
   // Saves the table alone (WriteToFileAlone) with the backup set, over no other file than
   // FileSeen() unless AskOverwrite says so; AskOverwrite may change the table first (a merge),
-  // and the table as it then is gets saved. Returns false when AskOverwrite said no (nothing written). Throws
-  // EInOutError/EFCreateError; EUnconfirmedSave after recording the new file.
+  // and the table as it then is gets saved. Returns false when AskOverwrite said no (nothing
+  // written). Throws EInOutError/EFCreateError; EUnconfirmedSave after recording the new file.
   bool Save(const TAskOverwrite& AskOverwrite, const TWriting& Writing = nullptr);
   // Saves as WriteToFile does: without a look or a question, and holding the file alone only
   // from its open. Recorded as Save records it.

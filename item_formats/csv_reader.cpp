@@ -12,7 +12,8 @@ void Fail(TCsvRecord& Record, const char* Why) {
 }  // namespace
 
 TCsvReader::TCsvReader(QByteArrayView Text, char Separator) : Text_(Text), Separator_(Separator) {
-  for (const char Byte : {Separator, '"', '\r', '\n'}) Special_[static_cast<unsigned char>(Byte)] = true;
+  for (const char Byte : {Separator, '"', '\r', '\n'})
+    Special_[static_cast<unsigned char>(Byte)] = true;
 }
 
 bool TCsvReader::Next(TCsvRecord& Record) {
@@ -79,7 +80,9 @@ QByteArray TCsvReader::Field(TCsvRecord& Record) {
     if (!Special_[static_cast<unsigned char>(Byte)]) continue;
     if (Byte == Separator_ || Byte == '\n') break;
     if (Byte == '\r' && At_ + 1 < Size && Data[At_ + 1] == '\n') break;
-    if (Byte == '"') Fail(Record, QT_TRANSLATE_NOOP("CsvReader", "a quote inside a field that does not start with one"));
+    if (Byte == '"')
+      Fail(Record,
+           QT_TRANSLATE_NOOP("CsvReader", "a quote inside a field that does not start with one"));
   }
   if (Plain == Start) return Raw(Start, At_);
   return Field + Text_.sliced(Plain, At_ - Plain).toByteArray();

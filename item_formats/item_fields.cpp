@@ -110,9 +110,9 @@ void TItemFieldsReader::Name(QStringView Text) {
     }
     Problem([&] {
       return QString(
-          (Count == 1 ? TItemFieldsTexts::tr("name %1 holds %2, which Windows-1251 lacks")
-                      : TItemFieldsTexts::tr(
-                            "name %1 holds the characters %2, which Windows-1251 lacks"))
+          (Count == 1
+               ? TItemFieldsTexts::tr("name %1 holds %2, which Windows-1251 lacks")
+               : TItemFieldsTexts::tr("name %1 holds the characters %2, which Windows-1251 lacks"))
               .arg(Quoted(Text.toString()), Quoted(Lacking)));
     });
   }
@@ -138,8 +138,7 @@ void TItemFieldsReader::Price(QStringView Text) {
 std::optional<std::size_t> TItemFieldsReader::NameSize() const { return NameSize_; }
 
 std::optional<TReadItem> TItemFieldsReader::Item(const TItem& Base) const {
-  if (Count_ != 0 || !Slot_ || !ItemClass_ || !NameSize_ || !Grade_ || !Cry_ || !Price_ ||
-      !Trade_)
+  if (Count_ != 0 || !Slot_ || !ItemClass_ || !NameSize_ || !Grade_ || !Cry_ || !Price_ || !Trade_)
     return std::nullopt;
   // As StoreItem stores an item: the bytes behind the new name length stay.
   TReadItem Read{*Slot_, Base};
@@ -157,7 +156,9 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
                                                          const QStringList& List,
                                                          QStringView Text) {
   if (Text.isEmpty()) {
-    Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
+    Problem([&] {
+      return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field)));
+    });
     return std::nullopt;
   }
   const auto Position = ListPosition(List, Text);
@@ -172,14 +173,17 @@ std::optional<std::uint8_t> TItemFieldsReader::ListField(const char* Field, cons
 std::optional<std::uint64_t> TItemFieldsReader::NumberField(const char* Field, std::uint64_t Max,
                                                             QStringView Text) {
   if (Text.isEmpty()) {
-    Problem([&] { return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field))); });
+    Problem([&] {
+      return QString(TItemFieldsTexts::tr("%1 is missing").arg(QLatin1StringView(Field)));
+    });
     return std::nullopt;
   }
   const auto Number = DecimalNumber(Text, Max);
   if (!Number)
     Problem([&] {
-      return QString(TItemFieldsTexts::tr("%1 %2 is not a whole number from 0 to %3")
-                         .arg(QLatin1StringView(Field), Quoted(Text.toString()), QString::number(Max)));
+      return QString(
+          TItemFieldsTexts::tr("%1 %2 is not a whole number from 0 to %3")
+              .arg(QLatin1StringView(Field), Quoted(Text.toString()), QString::number(Max)));
     });
   return Number;
 }

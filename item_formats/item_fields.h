@@ -87,8 +87,7 @@ class TItemFieldsReader {
  private:
   std::optional<std::uint8_t> ListField(const char* Field, const char* ListName,
                                         const QStringList& List, QStringView Text);
-  std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max,
-                                           QStringView Text);
+  std::optional<std::uint64_t> NumberField(const char* Field, std::uint64_t Max, QStringView Text);
   template <typename Make>
   void Problem(Make&& Message) {
     ++Count_;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -220,7 +220,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     simdjson::ondemand::document Document;
     if (Parser.iterate(Padded).get(Document) != simdjson::SUCCESS) return false;
     simdjson::ondemand::value Root;
-    if (Document.get_value().get(Root) != simdjson::SUCCESS || !Walk(Root) || !Started_) return false;
+    if (Document.get_value().get(Root) != simdjson::SUCCESS || !Walk(Root) || !Started_)
+      return false;
     // Content after the document's value.
     return Document.current_location().error() == simdjson::OUT_OF_BOUNDS;
   }
@@ -436,7 +437,8 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
       });
     if (Member != VersionMember)
       Refuse(nullptr, [&] {
-        return TJsonFormatTexts::tr("\"%1\" is not an array").arg(QLatin1StringView(TopMembers[Member]));
+        return TJsonFormatTexts::tr("\"%1\" is not an array")
+            .arg(QLatin1StringView(TopMembers[Member]));
       });
   }
 
@@ -497,9 +499,11 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
     const TFieldKind Kind = ItemFields[At].Kind;
     if (Value.Kind == TValue::Missing) return (Fields.*ItemFields[At].Read)(QString());
     if (Kind == TFieldKind::Number && Value.Kind != TValue::Number && !IsDigitString(Value))
-      return Fields.RefuseMade([&] { return TJsonFormatTexts::tr("%1 is not a number").arg(Name); });
+      return Fields.RefuseMade(
+          [&] { return TJsonFormatTexts::tr("%1 is not a number").arg(Name); });
     if (Kind == TFieldKind::Text && Value.Kind != TValue::String)
-      return Fields.RefuseMade([&] { return TJsonFormatTexts::tr("%1 is not a string").arg(Name); });
+      return Fields.RefuseMade(
+          [&] { return TJsonFormatTexts::tr("%1 is not a string").arg(Name); });
     if (Value.Kind == TValue::Other)
       return Fields.RefuseMade(
           [&] { return TJsonFormatTexts::tr("%1 is neither a string nor a number").arg(Name); });
@@ -548,11 +552,13 @@ class TJsonReader : public nlohmann::json_sax<TJson> {
                               : std::nullopt;
       if (!Number || *Number <= NameCapacity)
         Fields.RefuseMade([&] {
-          return TJsonFormatTexts::tr("length %1 is not a number from 31 to 255").arg(Quoted(Value.Text));
+          return TJsonFormatTexts::tr("length %1 is not a number from 31 to 255")
+              .arg(Quoted(Value.Text));
         });
       else if (Fields.NameSize() && *Fields.NameSize() != NameCapacity)
-        Fields.RefuseMade(
-            [&] { return TJsonFormatTexts::tr("a length above 30 needs a name of 30 characters"); });
+        Fields.RefuseMade([&] {
+          return TJsonFormatTexts::tr("a length above 30 needs a name of 30 characters");
+        });
       else
         Length = static_cast<std::uint8_t>(*Number);
     }

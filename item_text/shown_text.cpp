@@ -33,8 +33,8 @@ std::optional<QStringView> Utf8Text(QByteArrayView Bytes, std::u16string& Buffer
     if (Lead < 0xC2 || Lead >= 0xE0 || In == End || (*In & 0xC0) != 0x80) {
       QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                        QStringDecoder::Flag::ConvertInitialBom);
-      At = reinterpret_cast<char16_t*>(
-          Decoder.appendToBuffer(reinterpret_cast<QChar*>(Out), Bytes));
+      At =
+          reinterpret_cast<char16_t*>(Decoder.appendToBuffer(reinterpret_cast<QChar*>(Out), Bytes));
       if (Decoder.hasError()) return std::nullopt;
       break;
     }

@@ -169,8 +169,7 @@ void TImportPanel::MakePlan() {
     return;
   }
   std::bitset<SlotCount> Named;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Named[Slot] = Import_.Names(Slot);
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Named[Slot] = Import_.Names(Slot);
   const TImportMode Mode = this->Mode();
   Plan_ = PlanImport(Table_, Import_.Table, Named, {Mode, Format_ == TFormat::Json});
   const std::vector<TSlotChange> Changes = BaseDiff(Table_, Plan_->Base);

@@ -25,8 +25,8 @@ QString SideText(const TItem& Item, const TItem& Other, const QAbstractItemModel
   for (int Column = NameColumn; Column < ColumnCount; ++Column) {
     const QString Value = ColumnText(Item, Column);
     if (IsUsed(Other) && Value == ColumnText(Other, Column)) continue;
-    Lines << TMergeDialog::tr("%1: %2")
-                 .arg(Headers.headerData(Column, Qt::Horizontal).toString(), Value);
+    Lines << TMergeDialog::tr("%1: %2").arg(Headers.headerData(Column, Qt::Horizontal).toString(),
+                                            Value);
   }
   if (Lines.isEmpty()) return TMergeDialog::tr("The same values; bytes without meaning differ");
   return Lines.join(u'\n');
@@ -34,9 +34,8 @@ QString SideText(const TItem& Item, const TItem& Other, const QAbstractItemModel
 
 }  // namespace
 
-TMergeDialog::TMergeDialog(const QString& FileName, const TItemTable& Ours,
-                           const TFileMerge& Merge, bool Saving, const QAbstractItemModel& Headers,
-                           QWidget* Parent)
+TMergeDialog::TMergeDialog(const QString& FileName, const TItemTable& Ours, const TFileMerge& Merge,
+                           bool Saving, const QAbstractItemModel& Headers, QWidget* Parent)
     : QDialog(Parent) {
   setObjectName(QStringLiteral("MergeDialog"));
   setWindowTitle(tr("Merge with the File"));
@@ -45,8 +44,7 @@ TMergeDialog::TMergeDialog(const QString& FileName, const TItemTable& Ours,
   auto* Intro = new QLabel(
       tr("Another program changed %1 since it was read.").arg(FileName) + u' ' +
           tr("%n slot(s) changed only in the file are taken from it;", nullptr, Merge.FromTheirs) +
-          u' ' +
-          tr("%n slot(s) changed only here are kept.", nullptr, Merge.FromOurs) + u' ' +
+          u' ' + tr("%n slot(s) changed only here are kept.", nullptr, Merge.FromOurs) + u' ' +
           tr("%n slot(s) were changed on both sides differently: choose which to keep in each.",
              nullptr, int(Conflicts.size())),
       this);

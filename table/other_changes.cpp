@@ -15,8 +15,8 @@
 #include "table/merge_dialog.h"
 #include "table/record_change.h"
 
-TOtherChanges::TOtherChanges(TEditingSession& Session, TItemTableModel& Model,
-                             TItemTableView& View, TAsk Ask, TRunDialog RunDialog, QWidget* Window)
+TOtherChanges::TOtherChanges(TEditingSession& Session, TItemTableModel& Model, TItemTableView& View,
+                             TAsk Ask, TRunDialog RunDialog, QWidget* Window)
     : QObject(Window),
       Session_(Session),
       Model_(Model),

@@ -428,12 +428,12 @@ void TTableWindow::CloneItems() {
   const std::optional<TRecordEdit> Edit = CloneSlots(Table_, Slots);
   if (!Edit) {
     const std::size_t Free = EmptySlotCount(Table_);
-    Say(Free == 0 ? tr("The base is full: all 1001 slots are used")
-                  // Fewer free than selected, so at least two are selected: the count
-                  // that needs its plural forms is the free one.
-                  : tr("Nothing cloned: %1 items selected, but only %n slot(s) free", nullptr,
-                       int(Free))
-                        .arg(Slots.size()));
+    Say(Free == 0
+            ? tr("The base is full: all 1001 slots are used")
+            // Fewer free than selected, so at least two are selected: the count
+            // that needs its plural forms is the free one.
+            : tr("Nothing cloned: %1 items selected, but only %n slot(s) free", nullptr, int(Free))
+                  .arg(Slots.size()));
     return;
   }
   HiddenNewRows_ = 0;
@@ -441,9 +441,10 @@ void TTableWindow::CloneItems() {
   QStringList Into;
   for (const std::uint16_t Slot : Edit->NewSlots) Into << QString::number(Slot);
   // The count, not the list, takes the plural forms: a list of 21 slots is no single one.
-  QString Told = Into.size() == 1 ? tr("Cloned into slot %1").arg(Into.front())
-                                  : tr("Cloned %n items into slots %1", nullptr, int(Into.size()))
-                                        .arg(Into.join(u", "));
+  QString Told =
+      Into.size() == 1
+          ? tr("Cloned into slot %1").arg(Into.front())
+          : tr("Cloned %n items into slots %1", nullptr, int(Into.size())).arg(Into.join(u", "));
   if (HiddenNewRows_ > 0) Told += tr("; %n of them hidden by the filters", nullptr, HiddenNewRows_);
   SelectSlots(Edit->NewSlots);
   Say(Told);

@@ -237,7 +237,8 @@ TEST(JsonImportTest, TakesOnlyWholeNumbersInDigitsAndEachMemberOnce) {
 
 TEST(JsonImportTest, ReadsTheSameItemHoweverJsonSpellsIt) {
   // Sword, "Меч", S-Grade, cry 1500, price 2215248, not for sale, in slot 3.
-  const std::string Bytes = BytesOf(TableOf({{3, RecordOf(13, "\xcc\xe5\xf7", 5, 1500, 2215248, 1)}}));
+  const std::string Bytes =
+      BytesOf(TableOf({{3, RecordOf(13, "\xcc\xe5\xf7", 5, 1500, 2215248, 1)}}));
   const char* const Inputs[] = {
       R"({"items": [{"slot": 3, "class": "Sword", "name": "Меч", "grade": "S-Grade", "cry": 1500,
                      "price": 2215248, "trade": "Не продается"}]})",

@@ -104,8 +104,7 @@ int ImportCommand(const TCommandLine& Line) {
   if (!Line.DryRun) OnFile(Line.Output, [&] { Output.emplace(Line.Output); });
   const TItemTable Old = LoadReplacedBase(Output, Line.Output);
   std::bitset<SlotCount> Named;
-  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot)
-    Named[Slot] = Import.Names(Slot);
+  for (std::size_t Slot = 0; Slot < SlotCount; ++Slot) Named[Slot] = Import.Names(Slot);
   const TImportPlan Plan =
       PlanImport(Old, Import.Table, Named, {Line.Mode, Format == TFormat::Json});
   if (Line.DryRun) WriteOut(ChangesText(BaseDiff(Old, Plan.Base)).toUtf8());

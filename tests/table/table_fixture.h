@@ -243,13 +243,12 @@ inline void PrepareEnvironment() {
 
 }  // namespace table_test
 
-#define TABLE_TEST_MAIN(TestClass)          \
-  int main(int argc, char** argv) {         \
-    table_test::PrepareEnvironment();       \
-    QApplication Application(argc, argv);   \
-    PrepareTableApplication();              \
-    const InstalledTranslations Translations( \
-        ProcessUserLanguage(), QStringLiteral("vdmitems")); \
-    TestClass Test;                         \
-    return QTest::qExec(&Test, argc, argv); \
+#define TABLE_TEST_MAIN(TestClass)                                                               \
+  int main(int argc, char** argv) {                                                              \
+    table_test::PrepareEnvironment();                                                            \
+    QApplication Application(argc, argv);                                                        \
+    PrepareTableApplication();                                                                   \
+    const InstalledTranslations Translations(ProcessUserLanguage(), QStringLiteral("vdmitems")); \
+    TestClass Test;                                                                              \
+    return QTest::qExec(&Test, argc, argv);                                                      \
   }

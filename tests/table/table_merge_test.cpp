@@ -24,7 +24,7 @@ QString MergeAnswer() { return Say("Merge…", "Объединить…"); }
 // The base as the window reads it.
 std::vector<TItem> Base() {
   return {Item("Меч", 13, 5, 1500, 2215248, 0), Item("Лук", 3, 1, 10, 400, 1),
-          Item("Щит", 2, 2, 20, 3000, 0),       Item("Шлем", 4, 3, 30, 5000, 1),
+          Item("Щит", 2, 2, 20, 3000, 0), Item("Шлем", 4, 3, 30, 5000, 1),
           Item("Кольцо", 5, 4, 40, 7000, 0)};
 }
 
@@ -92,9 +92,7 @@ TChangedFileBar* Bar(const TTableWindow& Window) {
   return Window.findChild<TChangedFileBar*>(QStringLiteral("ChangedFileBar"));
 }
 
-QString BarButton(const TTableWindow& Window) {
-  return Bar(Window)->Button()->text().remove(u'&');
-}
+QString BarButton(const TTableWindow& Window) { return Bar(Window)->Button()->text().remove(u'&'); }
 
 std::vector<std::string> Sorted(std::vector<std::string> Names) {
   std::sort(Names.begin(), Names.end());
@@ -125,12 +123,13 @@ class TableMergeTest : public QObject {
     QTest::addColumn<QString>("Slot4");  // whose slot 4: ours a new name, theirs a new grade
     QTest::newRow("all ours") << QStringList{"AllOursButton", "MergeButton"} << true << "ours"
                               << "ours";
-    QTest::newRow("all theirs") << QStringList{"AllTheirsButton", "MergeButton"} << true
-                                << "theirs" << "theirs";
+    QTest::newRow("all theirs") << QStringList{"AllTheirsButton", "MergeButton"} << true << "theirs"
+                                << "theirs";
     QTest::newRow("each") << QStringList{"Ours3", "Theirs4", "MergeButton"} << true << "ours"
                           << "theirs";
     QTest::newRow("all ours, then one of theirs")
-        << QStringList{"AllOursButton", "Theirs3", "MergeButton"} << true << "theirs" << "ours";
+        << QStringList{"AllOursButton", "Theirs3", "MergeButton"} << true << "theirs"
+        << "ours";
     QTest::newRow("cancel") << QStringList{"Ours3", "Theirs4", "CancelButton"} << false << ""
                             << "";
   }

@@ -169,9 +169,9 @@ class TableRowsTest : public QObject {
     QCOMPARE(Names(Window), QStringList({"A", "B", "A", "D", "E", "E"}));
     QCOMPARE(RecordOf(Window.Session().Table()[2]), RecordOf(Letters("A")[0]));
     QCOMPARE(RecordOf(Window.Session().Table()[5]), RecordOf(Letters("E")[0]));
-    QVERIFY2(
-        StatusText(Window).contains(Say("Cloned 2 items into slots 2, 5", "Клонированы 2 предмета в ячейки 2, 5")),
-        qPrintable(StatusText(Window)));
+    QVERIFY2(StatusText(Window).contains(
+                 Say("Cloned 2 items into slots 2, 5", "Клонированы 2 предмета в ячейки 2, 5")),
+             qPrintable(StatusText(Window)));
     QCOMPARE(EditMenuEntry(Window, "UndoAction"),
              Say("Undo Clone 2 items", "Отменить: Клонирование 2 предметов"));
     QList<int> Selected;
