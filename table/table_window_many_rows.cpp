@@ -21,6 +21,31 @@
 #include "table/table_paste.h"
 #include "table/table_window.h"
 
+namespace {
+
+// The cells chosen, their rows and columns in order, and whether they are whole rows.
+struct TChosenCells {
+  std::vector<int> Rows, Columns;
+  std::set<std::pair<int, int>> Cells;
+  bool WholeRows = false;
+};
+
+TChosenCells ChosenCells(const QModelIndexList& Indexes) {
+  TChosenCells Chosen;
+  std::set<int> Rows, Columns;
+  for (const QModelIndex& Cell : Indexes) {
+    Rows.insert(Cell.row());
+    Columns.insert(Cell.column());
+    Chosen.Cells.emplace(Cell.row(), Cell.column());
+  }
+  Chosen.Rows.assign(Rows.begin(), Rows.end());
+  Chosen.Columns.assign(Columns.begin(), Columns.end());
+  Chosen.WholeRows = Chosen.Cells.size() == Rows.size() * std::size_t(ColumnCount);
+  return Chosen;
+}
+
+}  // namespace
+
 void TTableWindow::MakeManyRowsActions(QMenu* Edit) {
   Edit->addAction(MakeAction("CopyAction", tr("&Copy"),
                              QKeySequence::keyBindings(QKeySequence::Copy),
@@ -87,14 +112,8 @@ void TTableWindow::CopyCells() {
     Say(tr("Nothing to copy: the table shows no rows"));
     return;
   }
-  std::set<int> Rows, Columns;
-  std::set<std::pair<int, int>> Selected;
-  for (const QModelIndex& Cell : Cells) {
-    Rows.insert(Cell.row());
-    Columns.insert(Cell.column());
-    Selected.emplace(Cell.row(), Cell.column());
-  }
-  const bool Whole = Selected.size() == Rows.size() * std::size_t(ColumnCount);
+  const TChosenCells Chosen = ChosenCells(Cells);
+  const auto& [Rows, Columns, Selected, Whole] = Chosen;
   QList<QStringList> Text;
   std::vector<int> AllColumns(ColumnCount);
   for (int Column = 0; Column < ColumnCount; ++Column) AllColumns[std::size_t(Column)] = Column;
@@ -159,15 +178,8 @@ void TTableWindow::PasteCells() {
                         .arg(Wide)}});
       return;
     }
-  std::set<int> RowSet, ColumnSet;
-  std::set<std::pair<int, int>> Selected;
-  for (const QModelIndex& Cell : Cells) {
-    RowSet.insert(Cell.row());
-    ColumnSet.insert(Cell.column());
-    Selected.emplace(Cell.row(), Cell.column());
-  }
-  const bool Whole = Selected.size() == RowSet.size() * std::size_t(ColumnCount);
-  std::vector<int> Rows(RowSet.begin(), RowSet.end()), Columns(ColumnSet.begin(), ColumnSet.end());
+  TChosenCells Chosen = ChosenCells(Cells);
+  auto& [Rows, Columns, Selected, Whole] = Chosen;
   // Whole rows take the text from the current cell's column on, as one cell does from itself.
   const int From = Whole && Current.isValid() ? Current.column() : Columns.front();
   if (Whole || Selected.size() == 1) {
